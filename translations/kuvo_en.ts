@@ -5454,6 +5454,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation>Budget Total:</translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation>Project Advance Calculation.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation>Project Retention Calculation.</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation>% Advance</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation>% Retention</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCoincidentForm</name>
     <message>
         <source>Operación Existente</source>
@@ -5519,6 +5558,68 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>Invoice no. %1 is already held by the registered certification %2 of project %3. Do you want to save it anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>New Certification</translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation>Certification System:</translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation>Budget with Measurement</translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation>Unit Price Budget</translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation>There are two Certification Systems:
+
+1.- Unit Price Budget:
+      Lets you enter measurements to multiply by a unit price.
+
+2.- Budget with Measurement:
+       Lets you certify the measurements entered in the budget.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>Certification No.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Invoice No.:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation>Enter the certification details.</translation>
     </message>
 </context>
 <context>
@@ -5701,6 +5802,84 @@ operations to certify together.</translation>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
         <translation>Certifying Operations...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation>Retention Option</translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation>Option 2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation>The Retention total is deducted before the tax base.</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation>The Retention total is deducted from the invoice total with VAT Included.</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation>Choose how the Retention is calculated</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation>Detailed Measurements of the Selected Operation</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation>Length </translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation>Height </translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation>Width </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Measurement Total:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -5909,6 +6088,69 @@ operations to certify together.</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>The invoice could not be saved. Nothing was written. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Short Text</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation>Review Invoice</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation>Pro Forma Invoice</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation>Corrective Invoice</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Hide Totals</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation>Hide Certification No.</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totals in Words</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation>Without Measurement (current Certification only)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Print Data Protection Notice</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation>Signature of the Parties</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation>Signature of the Engineers</translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation>Choose the Options you want</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -5454,6 +5454,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCoincidentForm</name>
     <message>
         <source>Operación Existente</source>
@@ -5518,6 +5557,62 @@
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5698,6 +5793,84 @@ operaciones para certificar conjuntamente.</source>
     <message>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5906,6 +6079,69 @@ operaciones para certificar conjuntamente.</source>
     </message>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5454,6 +5454,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation>Total Orzamento:</translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation>Importe:</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation>Cálculo do Anticipo do Proxecto.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation>Cálculo da Retención do Proxecto.</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation>% Anticipo</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation>% Retención</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCoincidentForm</name>
     <message>
         <source>Operación Existente</source>
@@ -5519,6 +5558,68 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>O nº de factura %1 xa o ten a certificación rexistrada %2 do proxecto %3. Desexa gardala igualmente?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificación</translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation>Sistema Certificación:</translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation>Orzamento con Medición</translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation>Orzamento Prezo Unitario</translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation>Hai dous Sistemas de Certificación:
+
+1º.- Orzamento Prezo Unitario:
+      Permite introducir medicións para multiplicalas por un prezo unitario.
+
+2º.- Orzamento con Medición:
+       Permite certificar as medicións introducidas no orzamento.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>N.º Certificación:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation>Introduza os datos da certificación.</translation>
     </message>
 </context>
 <context>
@@ -5701,6 +5802,84 @@ operacións para certificalas conxuntamente.</translation>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
         <translation>Certificando Operacións...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation>Opción da Retención</translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation>Opción 1</translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation>Opción 2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation>O total da Retención réstase antes da base impoñible.</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation>O total da Retención réstase do total da factura co IVE Incluído.</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation>Seleccione a forma de calcular a Retención</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Medicións</translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation>Medicións Descompostas da Operación Seleccionada</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation>Longo </translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation>Alto </translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation>Ancho </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medición:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
     </message>
 </context>
 <context>
@@ -5909,6 +6088,69 @@ operacións para certificalas conxuntamente.</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Non se puido gravar a factura. Non se escribiu nada. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation>Factura Repaso</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation>Factura Proforma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation>Factura Rectificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desactivar Totais</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation>Desactivar N.º de Certificación</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totais con Letras</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation>Sen Medición (só Certificación Actual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation>Sinatura das Partes</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation>Sinatura dos Facultativos</translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation>Seleccione as Opcións que desexe</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -5454,6 +5454,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation>Total Orçamento:</translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation>Montante:</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation>Cálculo do Adiantamento do Projeto.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation>Cálculo da Retenção do Projeto.</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation>% Adiantamento</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation>% Retenção</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCoincidentForm</name>
     <message>
         <source>Operación Existente</source>
@@ -5519,6 +5558,68 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>O nº de fatura %1 já pertence à certificação registada %2 do projeto %3. Deseja guardá-la mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificação</translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation>Sistema Certificação:</translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation>Orçamento com Medição</translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation>Orçamento Preço Unitário</translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation>Existem dois Sistemas de Certificação:
+
+1º.- Orçamento Preço Unitário:
+      Permite introduzir medições para as multiplicar por um preço unitário.
+
+2º.- Orçamento com Medição:
+       Permite certificar as medições introduzidas no orçamento.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>N.º Certificação:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Fatura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation>Introduza os dados da certificação.</translation>
     </message>
 </context>
 <context>
@@ -5701,6 +5802,84 @@ operações para as certificar em conjunto.</translation>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
         <translation>A certificar Operações...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation>Opção da Retenção</translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation>Opção 1</translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation>Opção 2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation>O total da Retenção é subtraído antes da base tributável.</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation>O total da Retenção é subtraído do total da fatura com o IVA Incluído.</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation>Selecione a forma de calcular a Retenção</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Medições</translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation>Medições Decompostas da Operação Selecionada</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation>Comprimento </translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation>Altura </translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation>Largura </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medição:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -5909,6 +6088,69 @@ operações para as certificar em conjunto.</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Não foi possível gravar a fatura. Nada foi escrito. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation>Fatura Revisão</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation>Fatura Proforma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation>Fatura Retificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desativar Totais</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation>Desativar N.º de Certificação</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totais por Extenso</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation>Sem Medição (só Certificação Atual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation>Assinatura das Partes</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation>Assinatura dos Técnicos</translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation>Selecione as Opções que pretende</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

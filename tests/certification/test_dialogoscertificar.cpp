@@ -7,10 +7,16 @@
 #include "certification/certificar/tcertificaciopendentform.h"
 #include "certification/dialogos/tcerthistform.h"
 #include "certification/dialogos/tcertificaciocoincidentform.h"
+#include "certification/dialogos/dialogoscertificacion.h"
+#include "core/lib/registro.h"
+#include "falloprovocado.h"
 #include "platform/ui/datagrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -192,6 +198,124 @@ TEST_F(DialogosCertificar, TheHistoryShowsEachCertificationWithItsMeasurementRow
     vacia.Abrir();
     EXPECT_EQ(vacia.windowTitle(), QStringLiteral("Historial de la Operación"));
     EXPECT_EQ(vacia.HistorialTv->rowCount(), 0);
+}
+
+
+// A key typed in the box, then its new text, as the user changes it.
+void teclear(QLineEdit *e, const QString &texto)
+{
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QCoreApplication::sendEvent(e, &tecla);
+    e->setText(texto);
+}
+
+TEST_F(DialogosCertificar, TheCalculatorDerivesTheBoxTheUserDidNotTypeIn)
+{
+    TCertificacioCalcExtresForm f;
+    f.Establecer_Tipo(2);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Cálculo de la Retención del Proyecto."));
+    f.TotaPresupEdt->setText(QStringLiteral("800"));
+    f.TpcFactEdt->setText(QStringLiteral("5"));
+    EXPECT_TRUE(f.ImportFactEdt->text().isEmpty()); // the caller's values recompute nothing
+    teclear(f.TpcFactEdt, QStringLiteral("10"));
+    EXPECT_EQ(f.ImportFactEdt->text(), QStringLiteral("80,00"));
+    teclear(f.ImportFactEdt, QStringLiteral("100"));
+    EXPECT_EQ(f.TpcFactEdt->text(), QStringLiteral("12,50"));
+    f.show();
+    foto(&f, QStringLiteral("certificar_calculo_extras"));
+    // Without a budget total the percentage stays as it was.
+    f.TotaPresupEdt->setText(QStringLiteral("0"));
+    teclear(f.ImportFactEdt, QStringLiteral("300"));
+    EXPECT_EQ(f.TpcFactEdt->text(), QStringLiteral("12,50"));
+    DialogScript dialogs;
+    dialogs.answerDialog([](QDialog *) { return static_cast<int>(QDialog::Rejected); });
+    EXPECT_DOUBLE_EQ(f.Calcular(55), 55);
+    dialogs.answerDialog([](QDialog *) { return static_cast<int>(QDialog::Accepted); });
+    EXPECT_DOUBLE_EQ(f.Calcular(55), 300);
+}
+
+TEST_F(DialogosCertificar, TheRetentionOptionIsStoredAndRememberedAndARegisteredCertificationRefusesIt)
+{
+    DialogScript dialogs;
+    dialogs.answerDialog(
+        [](QDialog *d) {
+            auto *f = static_cast<TFormCertOpcion *>(d);
+            EXPECT_TRUE(f->RadioButton1->isChecked()); // empty: option 1
+            foto(d, QStringLiteral("certificar_opcion_retencion"));
+            f->RadioButton2->setChecked(true);
+            return static_cast<int>(QDialog::Accepted);
+        },
+        QStringLiteral("FormCertOpcion"));
+    ElegirOpcionRetencion(*cert);
+    EXPECT_EQ(static_cast<int>(dm->Real_SQL(SqlStatement("SELECT OPCION FROM CERTMASTER WHERE IDCERTIFICACIO = 2"))), 2);
+    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("CertificacionOpcion")), 2);
+    // A failing write leaves the row as it was.
+    {
+        FalloProvocado fallo(db(), QStringLiteral("CERTMASTER"), QStringLiteral("UPDATE"), QStringLiteral("1 = 1"));
+        dialogs.answerDialog([](QDialog *d) {
+            static_cast<TFormCertOpcion *>(d)->RadioButton1->setChecked(true);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("disco lleno"));
+        ElegirOpcionRetencion(*cert);
+    }
+    EXPECT_EQ(static_cast<int>(dm->Real_SQL(SqlStatement("SELECT OPCION FROM CERTMASTER WHERE IDCERTIFICACIO = 2"))), 2);
+    dm->Ejecutar_SQL(SqlStatement("UPDATE CERTMASTER SET DOCUMENTID = 7 WHERE IDCERTIFICACIO = 2"));
+    cert->Refrescar_Certificaciones();
+    dialogs.answerDialog([](QDialog *d) {
+        static_cast<TFormCertOpcion *>(d)->RadioButton1->setChecked(true);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    dialogs.answerMessage(ui::Answer::Ok, QStringLiteral("No puede modificar una certificación que ya ha sido registrada."));
+    ElegirOpcionRetencion(*cert);
+    EXPECT_EQ(static_cast<int>(dm->Real_SQL(SqlStatement("SELECT OPCION FROM CERTMASTER WHERE IDCERTIFICACIO = 2"))), 2);
+}
+
+TEST_F(DialogosCertificar, ThePrintOptionsStartUnchecked)
+{
+    TFrmSelOpSinPto f;
+    for (QCheckBox *c : f.Opciones)
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    EXPECT_EQ(f.Opciones[7]->text(), QStringLiteral("Sin Medición (sólo Certificación Actual)"));
+    f.show();
+    foto(&f, QStringLiteral("certificar_opciones_sin_presupuesto"));
+}
+
+TEST_F(DialogosCertificar, TheMeasurementViewerShowsEveryRowOfTheLineInTheCertification)
+{
+    for (auto [id, fantasma] : {std::pair{1, false}, std::pair{2, true}}) {
+        SqlStatement s("INSERT INTO CERTMEDI (IdProyect, NUMREG, IDCERTIFICACIO, IdMedi, DESCRIP, PIGUAL, TOTAL, ESMEDICIO, "
+                       "FANTASMA) VALUES (1, 1, 2, :i, 'Tramo', 2, 2, TRUE, :f)");
+        dm->Ejecutar_SQL(s.bind("i", id).bind("f", fantasma));
+    }
+    TFormCertVerMediciones f(*cert, 1, 1, 2, QStringLiteral("1.1.1   m3   Excavación"));
+    EXPECT_EQ(f.MedicionesTv->rowCount(), 2);
+    f.show();
+    foto(&f, QStringLiteral("certificar_ver_mediciones"));
+    EXPECT_EQ(f.MedicionesTv->footerText(1), QStringLiteral("4,00"));
+}
+
+TEST_F(DialogosCertificar, ANewCertificationOffersTheSystemOnlyForBudgetLines)
+{
+    dm->Ejecutar_SQL(SqlStatement("UPDATE PROYECT SET SistemaCertif = 0"));
+    dm->perfilTb().refresh();
+    TCertificacioNouForm conSistema(*cert);
+    conSistema.show();
+    const int alto = conSistema.height();
+    EXPECT_TRUE(conSistema.SistCertificacioCb->isVisible());
+    EXPECT_EQ(conSistema.NumCertificacioEdt->text(), QStringLiteral("2"));
+    foto(&conSistema, QStringLiteral("certificar_nueva"));
+    conSistema.reject();
+    // Set to measurement on showing, kept although cancelled.
+    EXPECT_EQ(static_cast<int>(dm->Real_SQL(SqlStatement("SELECT SistemaCertif FROM PROYECT WHERE IDPROYECT = 1"))), 1);
+    TCertificacioNouForm anticipo(*cert);
+    anticipo.Establecer_Tipo(1);
+    anticipo.resize(anticipo.sizeHint());
+    anticipo.show();
+    EXPECT_FALSE(anticipo.SistCertificacioCb->isVisible());
+    EXPECT_EQ(anticipo.height(), alto - 22);
+    for (auto [dos, anyo] : {std::pair{50, 1950}, std::pair{99, 1999}, std::pair{0, 2000}, std::pair{49, 2049}})
+        EXPECT_EQ(TCertificacioNouForm::Siglo(dos), anyo);
 }
 
 } // namespace

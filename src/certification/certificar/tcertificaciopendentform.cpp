@@ -140,6 +140,7 @@ TCertificacioPendentForm::TCertificacioPendentForm(TCertificacioDm &dm, QWidget 
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(nombre));
         e->setAlignment(Qt::AlignRight);
+        e->setMinimumWidth(90);
         e->setMaximumWidth(140);
         ui::keypadTypesDecimalSeparator(*e);
         return e;
