@@ -381,7 +381,8 @@ void TCertificacioNouForm::showEvent(QShowEvent *event)
     if (m.isActive() && !m.isEmpty()) {
         NumCertificacioEdt->setText(m.field("NUMCERTIFICACIO").asString().trimmed());
         NumFacturaEdt->setText(m.field("NUMFACTURA").asString().trimmed());
-        FechaEdt->setDate(m.field("FECHA").value().toDate());
+        const QDate fecha = m.field("FECHA").value().toDate();
+        FechaEdt->setDate(fecha.isValid() ? fecha : QDate::currentDate());
     }
 }
 
