@@ -5382,6 +5382,168 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeració</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Núm. Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Núm. Factura</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Amidament Descompost</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguals</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tancar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Historial de l&apos;Operació: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation>Total Pressupost:</translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation>Import:</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation>Càlcul de la Bestreta del Projecte.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation>Càlcul de la Retenció del Projecte.</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation>% Bestreta</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation>% Retenció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation>Operació Existent</translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation>Aquesta Operació ja és inclosa a la Certificació.</translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation>Amidament Actual</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nou Amidament</translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation>Amidament Resultant</translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation>Incrementar l&apos;Amidament certificat amb el Nou</translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation>Substituir l&apos;Amidament certificat pel Nou</translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation>Deixar l&apos;Amidament Actual sense Canvis</translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation>Aplicar a totes les operacions Seleccionades</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation>Seleccioneu l&apos;Acció que voleu fer:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5400,6 +5562,328 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>El núm. de factura %1 ja el té la certificació registrada %2 del projecte %3. Voleu desar-la igualment?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificació</translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation>Sistema Certificació:</translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation>Pressupost amb Amidament</translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation>Pressupost Preu Unitari</translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation>Hi ha dos Sistemes de Certificació:
+
+1r.- Pressupost Preu Unitari:
+      Permet introduir amidaments per multiplicar-los per un preu unitari.
+
+2n.- Pressupost amb Amidament:
+       Permet certificar els amidaments introduïts al pressupost.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>Núm. Certificació:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Núm. Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation>Introduïu les dades de la certificació.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation>Certificar Pressupost</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation>Veure l&apos;Historial de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation>per Amidament</translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation>per Amid. Descompost</translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation>per Import</translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation>per Percentatge</translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation>(100%) Pendent</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation>Introduïu l&apos;Amidament a Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation>Certificar Descompost</translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation>Introduïu l&apos;Import a Certificar:</translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation>Introduïu el Percentatge a Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation>Certificar (100%) Pendent</translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation>Veure només Pendents. </translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation>Fent clic sobre les operacions i mantenint 
+premuda la tecla Maj o Ctrl podeu seleccionar diverses 
+operacions per certificar-les conjuntament.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendent</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation>Seleccioneu la manera de Certificar:</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation>Pressupost: %1 Operacions</translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation>%1: %2 Operacions</translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation>Ut. Obra %1: %2 Operacions</translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation>Introduïu la quantitat que voleu certificar.</translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation>No hi ha partides pendents de certificar. </translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
+        <translation>Certificant Operacions...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation>Opció de la Retenció</translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation>Opció 1</translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation>Opció 2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation>El total de la Retenció es resta abans de la base imposable.</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation>El total de la Retenció es resta del total de la factura amb l&apos;IVA Inclòs.</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation>Seleccioneu la manera de calcular la Retenció</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Amidaments</translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation>Amidaments Descompostos de l&apos;Operació Seleccionada</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguals</translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation>Llarg </translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation>Alt </translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation>Ample </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Amidament:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tancar</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +6092,69 @@
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>No s&apos;ha pogut desar la factura. No s&apos;ha escrit res. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Text Abreujat</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation>Factura Repàs</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation>Factura Proforma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation>Factura Rectificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desactivar Totals</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation>Desactivar Núm. de Certificació</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totals amb Lletres</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation>Sense Amidament (només Certificació Actual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Llei LOPD</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation>Signatura de les Parts</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation>Signatura dels Facultatius</translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation>Seleccioneu les Opcions que vulgueu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 <context>

@@ -5382,6 +5382,168 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Operation History</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certified</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Cert. No.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Detailed Measurements</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Operation History: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation>Budget Total:</translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation>Project Advance Calculation.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation>Project Retention Calculation.</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation>% Advance</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation>% Retention</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation>Existing Operation</translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation>This Operation is already included in the Certification.</translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation>Current Measurement</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>New Measurement</translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation>Resulting Measurement</translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation>Add the New Measurement to the certified one</translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation>Replace the certified Measurement with the New one</translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation>Leave the Current Measurement unchanged</translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation>Apply to all Selected operations</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation>Choose the Action to take:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5400,6 +5562,328 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>Invoice no. %1 is already held by the registered certification %2 of project %3. Do you want to save it anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>New Certification</translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation>Certification System:</translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation>Budget with Measurement</translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation>Unit Price Budget</translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation>There are two Certification Systems:
+
+1.- Unit Price Budget:
+      Lets you enter measurements to multiply by a unit price.
+
+2.- Budget with Measurement:
+       Lets you certify the measurements entered in the budget.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>Certification No.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Invoice No.:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation>Enter the certification details.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation>Certify Budget</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Operation History</translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation>View Operation History</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation>by Measurement</translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation>by Detailed Meas.</translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation>by Amount</translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation>by Percentage</translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation>(100%) Pending</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation>Enter the Measurement to Certify:</translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation>Certify Detailed</translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation>Enter the Amount to Certify:</translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation>Enter the Percentage to Certify:</translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation>Certify (100%) Pending</translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation>Show Pending only. </translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation>Clicking on the operations while holding 
+down Shift or Ctrl selects several 
+operations to certify together.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certified</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation>Choose how to Certify:</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation>Budget: %1 Operations</translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation>%1: %2 Operations</translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation>Work Unit %1: %2 Operations</translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation>Enter the quantity to certify.</translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation>There are no lines left to certify. </translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
+        <translation>Certifying Operations...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation>Retention Option</translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation>Option 1</translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation>Option 2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation>The Retention total is deducted before the tax base.</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation>The Retention total is deducted from the invoice total with VAT Included.</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation>Choose how the Retention is calculated</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation>Detailed Measurements of the Selected Operation</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation>Length </translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation>Height </translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation>Width </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Measurement Total:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +6092,69 @@
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>The invoice could not be saved. Nothing was written. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Short Text</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation>Review Invoice</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation>Pro Forma Invoice</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation>Corrective Invoice</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Hide Totals</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation>Hide Certification No.</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totals in Words</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation>Without Measurement (current Certification only)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Print Data Protection Notice</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation>Signature of the Parties</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation>Signature of the Engineers</translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation>Choose the Options you want</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

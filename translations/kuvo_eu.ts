@@ -5354,6 +5354,168 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5371,6 +5533,320 @@
     </message>
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5579,6 +6055,69 @@
     </message>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5382,6 +5382,168 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial da Operación</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>N.º Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º Factura</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Medición Descomposta</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Longo</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Historial da Operación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation>Total Orzamento:</translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation>Importe:</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation>Cálculo do Anticipo do Proxecto.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation>Cálculo da Retención do Proxecto.</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation>% Anticipo</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation>% Retención</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation>Operación Existente</translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation>Esta Operación xa está incluída na Certificación.</translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation>Medición Actual</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medición</translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation>Medición Resultante</translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation>Incrementar a Medición certificada coa Nova</translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation>Substituír a Medición certificada pola Nova</translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation>Deixar a Medición Actual sen Cambios</translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation>Aplicar a todas as operacións Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation>Seleccione a Acción que desexa realizar:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5400,6 +5562,328 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>O nº de factura %1 xa o ten a certificación rexistrada %2 do proxecto %3. Desexa gardala igualmente?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificación</translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation>Sistema Certificación:</translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation>Orzamento con Medición</translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation>Orzamento Prezo Unitario</translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation>Hai dous Sistemas de Certificación:
+
+1º.- Orzamento Prezo Unitario:
+      Permite introducir medicións para multiplicalas por un prezo unitario.
+
+2º.- Orzamento con Medición:
+       Permite certificar as medicións introducidas no orzamento.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>N.º Certificación:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation>Introduza os datos da certificación.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation>Certificar Orzamento</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial da Operación</translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation>Ver Historial da Operación</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacións</translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation>por Medición</translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation>por Med. Descomposta</translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation>por Importe</translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation>por Porcentaxe</translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation>(100%) Pendente</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation>Introduza a Medición que se vai Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation>Certificar Descomposto</translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation>Introduza o Importe que se vai Certificar:</translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation>Introduza a Porcentaxe que se vai Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation>Certificar (100%) Pendente</translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation>Ver só Pendentes. </translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation>Facendo clic sobre as operacións e mantendo 
+premida a tecla Maiús ou Ctrl pode seleccionar varias 
+operacións para certificalas conxuntamente.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation>Seleccione a forma en que desexa Certificar:</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation>Orzamento: %1 Operacións</translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation>%1: %2 Operacións</translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation>Ud. Obra %1: %2 Operacións</translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation>Introduza a cantidade que quere certificar.</translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation>Non hai partidas pendentes de certificar. </translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
+        <translation>Certificando Operacións...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation>Opción da Retención</translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation>Opción 1</translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation>Opción 2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation>O total da Retención réstase antes da base impoñible.</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation>O total da Retención réstase do total da factura co IVE Incluído.</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation>Seleccione a forma de calcular a Retención</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Medicións</translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation>Medicións Descompostas da Operación Seleccionada</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation>Longo </translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation>Alto </translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation>Ancho </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medición:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +6092,69 @@
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Non se puido gravar a factura. Non se escribiu nada. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation>Factura Repaso</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation>Factura Proforma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation>Factura Rectificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desactivar Totais</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation>Desactivar N.º de Certificación</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totais con Letras</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation>Sen Medición (só Certificación Actual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation>Sinatura das Partes</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation>Sinatura dos Facultativos</translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation>Seleccione as Opcións que desexe</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

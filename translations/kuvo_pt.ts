@@ -5382,6 +5382,168 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertHistForm</name>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Histórico da Operação</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>N.º Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º Fatura</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <translation>Medição Decomposta</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación: %1</source>
+        <comment>IDS_1</comment>
+        <translation>Histórico da Operação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCalcExtresForm</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Total Presupuesto:</source>
+        <translation>Total Orçamento:</translation>
+    </message>
+    <message>
+        <source>Importe:</source>
+        <translation>Montante:</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo del Proyecto.</source>
+        <comment>IDS_0</comment>
+        <translation>Cálculo do Adiantamento do Projeto.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención del Proyecto.</source>
+        <comment>IDS_2</comment>
+        <translation>Cálculo da Retenção do Projeto.</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <comment>IDS_1</comment>
+        <translation>% Adiantamento</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <comment>IDS_3</comment>
+        <translation>% Retenção</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioCoincidentForm</name>
+    <message>
+        <source>Operación Existente</source>
+        <translation>Operação Existente</translation>
+    </message>
+    <message>
+        <source>Esta Operación ya esta incluida en la Certificación.</source>
+        <translation>Esta Operação já está incluída na Certificação.</translation>
+    </message>
+    <message>
+        <source>Medición Actual</source>
+        <translation>Medição Atual</translation>
+    </message>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medição</translation>
+    </message>
+    <message>
+        <source>Medición Resultante</source>
+        <translation>Medição Resultante</translation>
+    </message>
+    <message>
+        <source>Incrementar Medición certificada con la Nueva</source>
+        <translation>Aumentar a Medição certificada com a Nova</translation>
+    </message>
+    <message>
+        <source>Reemplazar la Medición certificada por la Nueva</source>
+        <translation>Substituir a Medição certificada pela Nova</translation>
+    </message>
+    <message>
+        <source>Dejar la Medición Actual sin Cambios</source>
+        <translation>Deixar a Medição Atual sem Alterações</translation>
+    </message>
+    <message>
+        <source>Aplicar a todas las operaciones Seleccionadas</source>
+        <translation>Aplicar a todas as operações Selecionadas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Seleccione la Acción que desea realizar:</source>
+        <translation>Selecione a Ação que pretende realizar:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioDm</name>
     <message>
         <source>No puede modificar una certificación que ya ha sido registrada. </source>
@@ -5400,6 +5562,328 @@
     <message>
         <source>El nº de factura %1 ya lo tiene la certificación registrada %2 del proyecto %3. ¿Desea guardarla igualmente?</source>
         <translation>O nº de fatura %1 já pertence à certificação registada %2 do projeto %3. Deseja guardá-la mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioNouForm</name>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificação</translation>
+    </message>
+    <message>
+        <source>Sistema Certificación:</source>
+        <translation>Sistema Certificação:</translation>
+    </message>
+    <message>
+        <source>Presupuesto con Medición</source>
+        <comment>IDS_0</comment>
+        <translation>Orçamento com Medição</translation>
+    </message>
+    <message>
+        <source>Presupuesto Precio Unitario</source>
+        <comment>IDS_1</comment>
+        <translation>Orçamento Preço Unitário</translation>
+    </message>
+    <message>
+        <source>Existen dos Sistemas de Certificación:
+
+1º.- Presupuesto Precio Unitario:
+      Permite introducir mediciones para poder multiplicarlas por un precio unitario.
+
+2º.- Presupuesto con Medición:
+       Permite certificar las mediciones introducidas en el presupuesto.</source>
+        <comment>IDS_200</comment>
+        <translation>Existem dois Sistemas de Certificação:
+
+1º.- Orçamento Preço Unitário:
+      Permite introduzir medições para as multiplicar por um preço unitário.
+
+2º.- Orçamento com Medição:
+       Permite certificar as medições introduzidas no orçamento.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>N.º Certificação:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Fatura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Introduzca los datos de la certificación.</source>
+        <translation>Introduza os dados da certificação.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioPendentForm</name>
+    <message>
+        <source>Certificar Presupuesto</source>
+        <translation>Certificar Orçamento</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Histórico da Operação</translation>
+    </message>
+    <message>
+        <source>Ver Historial de la Operación</source>
+        <translation>Ver Histórico da Operação</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>por Medición</source>
+        <translation>por Medição</translation>
+    </message>
+    <message>
+        <source>por Med. Descompuesta</source>
+        <translation>por Med. Decomposta</translation>
+    </message>
+    <message>
+        <source>por Importe</source>
+        <translation>por Montante</translation>
+    </message>
+    <message>
+        <source>por Porcentaje</source>
+        <translation>por Percentagem</translation>
+    </message>
+    <message>
+        <source>(100%) Pendiente</source>
+        <translation>(100%) Pendente</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Introduzca la Medición a Certificar:</source>
+        <translation>Introduza a Medição a Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar Descompuesto</source>
+        <translation>Certificar Decomposto</translation>
+    </message>
+    <message>
+        <source>Introduzca el Importe a Certificar:</source>
+        <translation>Introduza o Montante a Certificar:</translation>
+    </message>
+    <message>
+        <source>Introduzca el Porcentaje a Certificar:</source>
+        <translation>Introduza a Percentagem a Certificar:</translation>
+    </message>
+    <message>
+        <source>Certificar (100%) Pendiente</source>
+        <translation>Certificar (100%) Pendente</translation>
+    </message>
+    <message>
+        <source>Ver sólo Pendientes. </source>
+        <translation>Ver só Pendentes. </translation>
+    </message>
+    <message>
+        <source>Haciendo clic sobre las operaciones y manteniendo 
+pulsada la tecla Shift o Ctrl puede seleccionar varias 
+operaciones para certificar conjuntamente.</source>
+        <comment>IDS_200</comment>
+        <translation>Clicando nas operações e mantendo 
+premida a tecla Shift ou Ctrl pode selecionar várias 
+operações para as certificar em conjunto.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma que desee Certificar:</source>
+        <translation>Selecione a forma de Certificar:</translation>
+    </message>
+    <message>
+        <source>Presupuesto: %1 Operaciones</source>
+        <comment>IDS_80</comment>
+        <translation>Orçamento: %1 Operações</translation>
+    </message>
+    <message>
+        <source>%1: %2 Operaciones</source>
+        <comment>IDS_44</comment>
+        <translation>%1: %2 Operações</translation>
+    </message>
+    <message>
+        <source>Ud. Obra %1: %2 Operaciones</source>
+        <comment>IDS_67</comment>
+        <translation>Un. Obra %1: %2 Operações</translation>
+    </message>
+    <message>
+        <source>Introduzca la cantidad que quiere certificar.</source>
+        <comment>IDS_0</comment>
+        <translation>Introduza a quantidade que pretende certificar.</translation>
+    </message>
+    <message>
+        <source>No existen partidas pendientes de certificar. </source>
+        <comment>IDS_82</comment>
+        <translation>Não existem partidas pendentes de certificar. </translation>
+    </message>
+    <message>
+        <source>Certificando Operaciones...</source>
+        <comment>IDS_83</comment>
+        <translation>A certificar Operações...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertOpcion</name>
+    <message>
+        <source>Opción de la Retención</source>
+        <translation>Opção da Retenção</translation>
+    </message>
+    <message>
+        <source>Opción 1</source>
+        <translation>Opção 1</translation>
+    </message>
+    <message>
+        <source>Opción 2</source>
+        <translation>Opção 2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta antes de la base imponible.</source>
+        <translation>O total da Retenção é subtraído antes da base tributável.</translation>
+    </message>
+    <message>
+        <source>El total de la Retención se resta al total de la factura con el IVA Incluido.</source>
+        <translation>O total da Retenção é subtraído do total da fatura com o IVA Incluído.</translation>
+    </message>
+    <message>
+        <source>Seleccione la forma de calcular la Retención</source>
+        <translation>Selecione a forma de calcular a Retenção</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertVerMediciones</name>
+    <message>
+        <source>Mediciones</source>
+        <translation>Medições</translation>
+    </message>
+    <message>
+        <source>Mediciones Descompuestas de la Operación Seleccionada</source>
+        <translation>Medições Decompostas da Operação Selecionada</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo </source>
+        <translation>Comprimento </translation>
+    </message>
+    <message>
+        <source>Alto </source>
+        <translation>Altura </translation>
+    </message>
+    <message>
+        <source>Ancho </source>
+        <translation>Largura </translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medição:</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -5608,6 +6092,69 @@
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Não foi possível gravar a fatura. Nada foi escrito. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFrmSelOpSinPto</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <translation>Fatura Revisão</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <translation>Fatura Proforma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <translation>Fatura Retificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <translation>Desativar Totais</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <translation>Desativar N.º de Certificação</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <translation>Totais por Extenso</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <translation>Sem Medição (só Certificação Atual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <translation>Assinatura das Partes</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <translation>Assinatura dos Técnicos</translation>
+    </message>
+    <message>
+        <source>Seleccione las Opciones que desee</source>
+        <translation>Selecione as Opções que pretende</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

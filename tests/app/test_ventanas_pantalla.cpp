@@ -34,7 +34,13 @@
 #include "planning/kuvo/tplanificacioform.h"
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "planning/rapido/tvistaplanigrapidform.h"
+#include "certification/certificar/tcertificaciopendentform.h"
+#include "certification/datos/tcertificaciodm.h"
+#include "certification/dialogos/dialogoscertificacion.h"
+#include "certification/dialogos/tcerthistform.h"
+#include "certification/dialogos/tcertificaciocoincidentform.h"
 #include "certification/facturas/tformcertiffacturasficha.h"
+#include "platform/db/querydataset.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/entregados/cargadatosentregados.h"
@@ -1059,6 +1065,65 @@ TEST_P(FichaFacturaEnIdioma, TheCustomerInvoiceRecordFitsTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, FichaFacturaEnIdioma, kIdiomas, nombreIdioma);
+
+// The certify dialog at its three levels and the certification dialogs, on a line of the
+// longest texts and figures, in every language.
+class CertificarEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CertificarEnIdioma, TheCertifyDialogsFitTheScreenInTheLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(hablar(GetParam()));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
+                                      "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.' WHERE IDPROYECT = 3"));
+    ASSERT_NO_FATAL_FAILURE(lineaPlanificadaLarga("RendTMLRapid"));
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_COSTE_REG = 99999999.99 WHERE IDPROYECT = 3"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, NUMCERTIFICACIO, NUMFACTURA, "
+                                      "TIPUSCERTIF, DOCUMENTID, FECHA) VALUES (3, 1, 'WWWWWWWWWWWWWWWW', "
+                                      "'WWWWWWWWWWWWWWWW', 0, 0, '2027-01-31')"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO, MEDICION, CODPARTA, "
+                                      "CODPARTB, CODPARTC) VALUES (3, 1, 1, 9999.99, 1, 1, 1)"));
+    certification::TCertificacioDm cert(*dm);
+    cert.CertMaster().setParam(QStringLiteral("idProyect"), 3);
+    ASSERT_TRUE(cert.CertMaster().open());
+    revisor.vistos.clear();
+    for (int nivel : {5, 3, 2}) {
+        certification::TCertificacioPendentForm f(cert);
+        f.Establecer_Sistema(1);
+        f.show();
+        f.cbVer->setCurrentIndex(f.cbVer->findData(nivel));
+        revisor.execDialog(&f);
+    }
+    {
+        certification::TCertificacioCoincidentForm f;
+        f.Mostrar_Datos(QStringLiteral("999.999.999"), QStringLiteral("WWWWWWWWW ").repeated(30), 99999999.99, 99999999.99);
+        revisor.execDialog(&f);
+    }
+    {
+        certification::TCertHistForm f(cert);
+        f.Establecer_Operacion(3, 1);
+        f.Abrir();
+        revisor.execDialog(&f);
+    }
+    {
+        certification::TCertificacioCalcExtresForm f;
+        f.Establecer_Tipo(2);
+        revisor.execDialog(&f);
+    }
+    certification::ElegirOpcionRetencion(cert);
+    {
+        certification::TFrmSelOpSinPto f;
+        revisor.execDialog(&f);
+    }
+    certification::VerMedicionesCertificadas(cert, 3, 1, 1, QString(100, u'W'));
+    {
+        certification::TCertificacioNouForm f(cert);
+        revisor.execDialog(&f);
+    }
+    EXPECT_EQ(revisor.vistos.size(), 10) << informe().toStdString();
+    EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, CertificarEnIdioma, kIdiomas, nombreIdioma);
 
 // The measurement lines of a budget line, resident as the program makes it, with the formula
 // panel hidden and shown, on lines as long and as large as they may be, in every language.

@@ -1,6 +1,7 @@
 // The certifications of quick and FIEBDC budgets: what a certified line is worth comes from the
 // figures the kind's own line module stored.
 #include "budgets_quick_fiebdc/rapido/tpresuprapiddm.h"
+#include "certification/certificar/certificarlineas.h"
 #include "certification/datos/tcertificaciodm.h"
 #include "fiebdc/fiebdcfixture.h"
 #include "platform/db/querydataset.h"
@@ -37,6 +38,31 @@ struct Certificar {
         m.open();
         return m.locate(QStringLiteral("IDCERTIFICACIO"), {id}) ? m.field("TotalValor").asDouble() : -1;
     }
+    // Half of every budget line certified into the certification through the certify run; the
+    // lines view of it opened.
+    db::QueryDataset &certificarMitad(int id)
+    {
+        db::QueryDataset &m = cert->CertMaster();
+        m.close();
+        m.setParam(QStringLiteral("idProyect"), 1);
+        m.open();
+        EXPECT_TRUE(m.locate(QStringLiteral("IDCERTIFICACIO"), {id}));
+        db::QueryDataset &p = cert->CertPendent();
+        p.close();
+        p.open();
+        std::vector<certification::FilaPendiente> filas;
+        for (p.first(); !p.eof(); p.next())
+            if (p.field("tipus").asInt() == 5)
+                filas.push_back({5, p.field("CodPartA").asInt(), p.field("CodPartB").asInt(), p.field("CodPartC").asInt(),
+                                 p.field("NUMREG").asInt(), p.field("MedicioPresupost").asDouble(),
+                                 p.field("MedicioPendent").asDouble(), p.field("CosteOpeUd").asDouble(),
+                                 p.field("TotalPresup").asDouble(), p.field("NumPartida").asString()});
+        certification::CertificadorLineas run(*cert);
+        const auto ops = run.Preparar_Operaciones(5, filas, certification::Factores_Modo(2, 50, 0, filas));
+        run.Grabar_Operaciones(ops, certification::PorPorcentaje, 2, {});
+        cert->Abrir_Lineas();
+        return cert->CertAcumulat();
+    }
     // The line's stored value per unit times the certified quantity, to the cent.
     double esperado(int numreg, double medicion)
     {
@@ -68,6 +94,20 @@ TEST_F(CertificacionRapida, ALineOfAQuickBudgetIsCertifiedAtTheValueTheQuickModu
     c.certificacion(1, numreg, 3);
     EXPECT_GT(c.esperado(numreg, 3), 0);
     EXPECT_DOUBLE_EQ(c.valor(1), c.esperado(numreg, 3));
+    // Certified by percentage through the certify run, then seen in the lines view.
+    c.dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, NUMCERTIFICACIO, NUMFACTURA, "
+                                       "TipusCertif, DocumentId, PC_IVA) VALUES (1, 2, '2', '2', 0, 0, 21)"));
+    db::QueryDataset &v = c.certificarMitad(2);
+    bool vista = false;
+    for (v.first(); !v.eof(); v.next())
+        if (v.field("tipus").asInt() == 5) {
+            vista = true;
+            EXPECT_DOUBLE_EQ(v.field("MedicioCertAct").asDouble(), 4);
+            EXPECT_DOUBLE_EQ(v.field("MedicioCertAnt").asDouble(), 3);
+            EXPECT_DOUBLE_EQ(v.field("MedicioPendent").asDouble(), 1);
+            EXPECT_DOUBLE_EQ(v.field("TotalCertAct").asDouble(), c.esperado(numreg, 4));
+        }
+    EXPECT_TRUE(vista);
 }
 
 class CertificacionFiebdc : public FiebdcTest {};
@@ -86,6 +126,18 @@ TEST_F(CertificacionFiebdc, ALineOfAFiebdcBudgetIsCertifiedAtItsStoredValueAndAL
     EXPECT_GT(c.esperado(1, 1), 0);
     EXPECT_DOUBLE_EQ(c.valor(1), c.esperado(1, 1));
     EXPECT_DOUBLE_EQ(c.valor(2), 0);
+    // The certify run on a FIEBDC budget: half of the line with quantity, nothing of the other.
+    c.dm.Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, NUMCERTIFICACIO, NUMFACTURA, "
+                                       "TipusCertif, DocumentId, PC_IVA) VALUES (1, 3, '3', '3', 0, 0, 21)"));
+    db::QueryDataset &v = c.certificarMitad(3);
+    int lineasVistas = 0;
+    for (v.first(); !v.eof(); v.next())
+        if (v.field("tipus").asInt() == 5) {
+            ++lineasVistas;
+            EXPECT_DOUBLE_EQ(v.field("MedicioCertAct").asDouble(), 2);
+            EXPECT_DOUBLE_EQ(v.field("TotalCertAct").asDouble(), c.esperado(1, 2));
+        }
+    EXPECT_EQ(lineasVistas, 1);
 }
 
 } // namespace

@@ -157,6 +157,13 @@ TCertificacioDm::TCertificacioDm(core::TDBKUVO &core, QObject *parent)
     m_libre->beforeOpen = [this](db::Dataset &) { m_libreBorrar->open(); };
     m_libre->afterClose = [this](db::Dataset &) { m_libreBorrar->close(); };
 
+    crearConsultasLineas();
+    // The lines view follows the certification the list stands on.
+    m_master->afterScroll = [this](db::Dataset &) {
+        if (m_master->state() == db::Dataset::State::Browse && certificacionActual() != m_lineasAbiertas)
+            Abrir_Lineas();
+    };
+
     s_instance = this;
 }
 
@@ -231,12 +238,17 @@ void TCertificacioDm::CertMasterBeforeOpen(db::Dataset &)
 
 void TCertificacioDm::CertMasterAfterOpen(db::Dataset &)
 {
+    if (!m_todas)
+        m_totalAnteriors->close();
     m_lineas->open();
+    Abrir_Lineas();
 }
 
 void TCertificacioDm::CertMasterBeforeClose(db::Dataset &)
 {
     m_lineas->close();
+    m_acumulat->close();
+    m_lineasAbiertas = {-1, -1};
 }
 
 void TCertificacioDm::CertMasterAfterClose(db::Dataset &)
@@ -244,6 +256,7 @@ void TCertificacioDm::CertMasterAfterClose(db::Dataset &)
     m_totales->close();
     m_extras->close();
     m_libre->close();
+    m_totalAnteriors->close();
 }
 
 void TCertificacioDm::Refrescar_Certificaciones()
