@@ -11,6 +11,7 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/flashbanner.h"
 #include "platform/ui/displaymask.h"
 #include "platform/ui/grideditors.h"
 #include "platform/ui/windowfit.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -40,7 +40,6 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -84,13 +83,6 @@ std::optional<Money> leerImporte(const QString &texto)
 {
     const ui::TypedNumber n = ui::readTypedNumber(texto);
     return n.isEmpty() ? std::optional<Money>(Money()) : n.toMoney();
-}
-
-void esperar(int ms)
-{
-    QEventLoop bucle;
-    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
-    bucle.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 // The pictures of the four document kinds: other, PDF, presentation, video.
@@ -338,11 +330,8 @@ TFormMaterialesFicha::TFormMaterialesFicha(QWidget *parent)
     connect(cxGridDBBandedTableView1, &ui::DataGrid::rowDoubleClicked, this,
             [this](int fila, const QString &) { cxGridDBBandedTableView1DblClick(fila); });
 
-    PnlCreada = etiqueta("PnlCreada");
-    PnlCreada->setAlignment(Qt::AlignCenter);
-    PnlCreada->setFrameShape(QFrame::Box);
-    PnlCreada->setStyleSheet(QStringLiteral("QLabel { background: #fff3b0; font-weight: bold; }"));
-    PnlCreada->hide();
+    PnlCreada = new ui::FlashBanner(this);
+    PnlCreada->setObjectName(QStringLiteral("PnlCreada"));
 
     Btn_Aceptar = new QPushButton(this);
     Btn_Aceptar->setObjectName(QStringLiteral("Btn_Aceptar"));
@@ -925,13 +914,7 @@ void TFormMaterialesFicha::Controlar_Aceptar()
 
 void TFormMaterialesFicha::parpadear()
 {
-    PnlCreada->show();
-    esperar(700);
-    PnlCreada->hide();
-    esperar(200);
-    PnlCreada->show();
-    esperar(700);
-    PnlCreada->hide();
+    PnlCreada->flash();
 }
 
 void TFormMaterialesFicha::Btn_CancelarClick()

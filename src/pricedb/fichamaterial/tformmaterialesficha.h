@@ -24,7 +24,8 @@ class QueryDataset;
 } // namespace kuvo::db
 namespace kuvo::ui {
 class DataGrid;
-}
+class FlashBanner;
+} // namespace kuvo::ui
 
 namespace kuvo::pricedb {
 
@@ -75,7 +76,7 @@ public:
     const QString &modo() const { return m_modo; }
     int guardados() const { return m_guardados; }
     bool hayImagen() const { return !m_imagen.isNull(); }
-    // The panel "Ficha de material creada" blinks after each creation; tests skip the wait.
+    // The panel "Ficha de material creada" flashes after each creation; tests can leave it out.
     void setParpadeo(bool parpadear) { m_parpadeo = parpadear; }
 
     // Handlers of the controls.
@@ -109,7 +110,7 @@ public:
     QTabBar *TabControlImagenes = nullptr;
     QLabel *LblCaracteristicas = nullptr;
     ui::DataGrid *cxGridDBBandedTableView1 = nullptr;
-    QLabel *PnlCreada = nullptr;
+    ui::FlashBanner *PnlCreada = nullptr;
     QPushButton *Btn_Aceptar = nullptr;
     QPushButton *Btn_Cancelar = nullptr;
 

@@ -7,6 +7,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/sys/desktop.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/flashbanner.h"
 #include "pricedb/fichamaterial/comprasalmacen.h"
 #include "pricedb/fichamaterial/tformmaterialesficha.h"
 #include "pricedb/materiales/ficherosexternos.h"
@@ -153,6 +154,24 @@ protected:
 };
 
 } // namespace
+
+// The "created" panel flashes without holding the form: the next material is typed and saved
+// while it still shows.
+TEST_F(FichaMaterial, TheNextMaterialIsSavedWhileTheCreatedPanelStillFlashes)
+{
+    TFormMaterialesFicha f;
+    f.prepararNuevo(QStringLiteral("AA.AB"), [] {});
+    teclear(f, "", "Ladrillo macizo", "0,20");
+    f.Controlar_Aceptar();
+    EXPECT_EQ(f.guardados(), 1);
+    EXPECT_TRUE(f.PnlCreada->isFlashing());
+    EXPECT_EQ(f.PnlCreada->text(), QStringLiteral("Ficha de material creada"));
+    teclear(f, "", "Ladrillo perforado", "0,25");
+    f.Controlar_Aceptar();
+    EXPECT_EQ(f.guardados(), 2);
+    EXPECT_TRUE(f.PnlCreada->isFlashing());
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM BD_MATERIALES"), 2);
+}
 
 // A new material with two references and a picture, then read back and changed in "EDITAR".
 TEST_F(FichaMaterial, ANewMaterialWithReferencesAndPictureIsEditedBack)
