@@ -174,7 +174,7 @@ void BM_SeleccionarCapituloManoObra(benchmark::State &state)
         [&] {
             bench::Outcome o;
             return o.add("items", f.contar(db::SqlStatement("SELECT * FROM BD_FIEBDCNODOS WHERE IDBD = :b AND "
-                                                            "TIPONODO = 1 AND CODIGOPADRE = :p ORDER BY CODIGO")
+                                                            "TIPONODO = 1 AND CODIGOPADRE = :p AND TIPO = 10 ORDER BY CODIGO")
                                                .bind(QStringLiteral("b"), kGrande)
                                                .bind(QStringLiteral("p"), f.grande.capituloPartidas)));
         },

@@ -179,7 +179,7 @@ void BM_SeleccionarCapitulo(benchmark::State &state)
             return o.add("items",
                          f.contar(db::SqlStatement("SELECT CODIGO, UNIDAD, DESCRIPCION, PRECIO, CRMATEXCEL FROM "
                                                    "BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p "
-                                                   "ORDER BY CODIGO")
+                                                   "AND TIPO IN (20, 30) ORDER BY CODIGO")
                                       .bind(QStringLiteral("b"), kGrande)
                                       .bind(QStringLiteral("p"), f.grande.capituloPartidas)));
         },
