@@ -1,4 +1,5 @@
 #include "certification/certificar/tcertificaciopendentform.h"
+#include "certification/certificar/tformcertmediciones.h"
 
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "certification/datos/tcertificaciodm.h"
@@ -52,7 +53,8 @@ std::array<int, 4> &recordadas()
 
 std::array<TCertificacioPendentForm::MedicionDescompuesta, 2> &descompuestas()
 {
-    static std::array<TCertificacioPendentForm::MedicionDescompuesta, 2> d;
+    static std::array<TCertificacioPendentForm::MedicionDescompuesta, 2> d{CertificarMedicionDescompuesta,
+                                                                            CertificarMedicionPUnitario};
     return d;
 }
 
