@@ -161,7 +161,8 @@ TFormMediciones *TFormMediciones::s_instance = nullptr;
 
 TFormMediciones::TFormMediciones(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint),
+      AccionesMedicion(this)
 {
     setObjectName(QStringLiteral("FormMediciones"));
     setModal(true);
@@ -207,19 +208,6 @@ TFormMediciones::TFormMediciones(QWidget *parent)
                                                                : QVariant());
     };
 
-    const AccionesMedicion acciones(this);
-    tbMediciones = acciones.tbMediciones;
-    NuevaBtn = acciones.NuevaBtn;
-    InsertarBtn = acciones.InsertarBtn;
-    NewMedicioAct = acciones.NewMedicioAct;
-    NewTitulAct = acciones.NewTitulAct;
-    InsMedicioAct = acciones.InsMedicioAct;
-    InsTitulAct = acciones.InsTitulAct;
-    delMedicioAct = acciones.delMedicioAct;
-    CopyAct = acciones.CopyAct;
-    PasteAct = acciones.PasteAct;
-    CalculadoraAct = acciones.CalculadoraAct;
-    CalcularFormulaAct = acciones.CalcularFormulaAct;
     connect(CopyAct, &QAction::triggered, this, &TFormMediciones::Controlar_CopiarMedicion);
     connect(PasteAct, &QAction::triggered, this, &TFormMediciones::Controlar_PegarMedicion);
     connect(CalculadoraAct, &QAction::toggled, this, [this](bool on) {
@@ -269,7 +257,7 @@ TFormMediciones::TFormMediciones(QWidget *parent)
         }
         return false;
     };
-    Conectar_Acciones(acciones, this, MedicionesGrd);
+    Conectar_Acciones(*this, this, MedicionesGrd);
     MedicionesGrd->onError = [](const std::exception_ptr &error) {
         core::MostrarMensajeError(core::TDBKUVO::Motivo_Fallo(error));
     };

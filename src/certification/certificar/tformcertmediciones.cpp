@@ -563,7 +563,8 @@ void TFormCertMediciones::CalcularMED()
 // --------------------------------------------------------------------------- system 2
 
 TFormCertMedicionesPUni::TFormCertMedicionesPUni(db::Connection &conexion, QWidget *parent)
-    : DialogoMedicionCertificada(conexion, "FormCertMedicionesPUni", parent)
+    : DialogoMedicionCertificada(conexion, "FormCertMedicionesPUni", parent),
+      AccionesMedicion(this)
 {
     for (int i = 0; i < k2TotalClc; ++i) {
         const QString nombre = QLatin1String(kNombres2[i]);
@@ -602,26 +603,13 @@ TFormCertMedicionesPUni::TFormCertMedicionesPUni(db::Connection &conexion, QWidg
                                          : QVariant());
     };
 
-    const budgets::AccionesMedicion acciones(this);
-    tbMediciones = acciones.tbMediciones;
-    NuevaBtn = acciones.NuevaBtn;
-    InsertarBtn = acciones.InsertarBtn;
-    NewMedicioAct = acciones.NewMedicioAct;
-    NewTitulAct = acciones.NewTitulAct;
-    InsMedicioAct = acciones.InsMedicioAct;
-    InsTitulAct = acciones.InsTitulAct;
-    delMedicioAct = acciones.delMedicioAct;
-    CopyAct = acciones.CopyAct;
-    PasteAct = acciones.PasteAct;
-    CalculadoraAct = acciones.CalculadoraAct;
-    CalcularFormulaAct = acciones.CalcularFormulaAct;
     connect(CopyAct, &QAction::triggered, this, &TFormCertMedicionesPUni::CopyActExecute);
     connect(PasteAct, &QAction::triggered, this, &TFormCertMedicionesPUni::PasteActExecute);
     connect(CalculadoraAct, &QAction::toggled, this, [this](bool on) {
         pnlFormula->setVisible(on);
         colocarLetras();
     });
-    budgets::Conectar_Acciones(acciones, this, MedicionesGrd);
+    budgets::Conectar_Acciones(*this, this, MedicionesGrd);
     m_columna->insertWidget(0, tbMediciones);
 
     MedicionesGrd->setAllowAppend(true);

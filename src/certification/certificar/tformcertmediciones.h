@@ -111,7 +111,7 @@ private:
 // System 2: free measurement rows and titles of the operation, with copy and paste between
 // operations and the formula over A to D. Resident once made: its copy, its formula panel and its
 // layout carry over to the next operation.
-class TFormCertMedicionesPUni : public DialogoMedicionCertificada {
+class TFormCertMedicionesPUni : public DialogoMedicionCertificada, public budgets::AccionesMedicion {
     Q_OBJECT
 public:
     explicit TFormCertMedicionesPUni(db::Connection &conexion, QWidget *parent = nullptr);
@@ -121,18 +121,6 @@ public:
     }
     bool HayCopia() const { return m_hayCopia; }
 
-    QToolBar *tbMediciones = nullptr;
-    QToolButton *NuevaBtn = nullptr;
-    QToolButton *InsertarBtn = nullptr;
-    QAction *NewMedicioAct = nullptr;
-    QAction *NewTitulAct = nullptr;
-    QAction *InsMedicioAct = nullptr;
-    QAction *InsTitulAct = nullptr;
-    QAction *delMedicioAct = nullptr;
-    QAction *CopyAct = nullptr;
-    QAction *PasteAct = nullptr;
-    QAction *CalculadoraAct = nullptr;
-    QAction *CalcularFormulaAct = nullptr;
     budgets::PanelFormula *pnlFormula = nullptr;
 
     void NewMedicioActExecute();
