@@ -75,4 +75,27 @@ void PanelFormula::colocarLetras(const ui::DataGrid &grid, const QString (&colum
     }
 }
 
+RotuloPie::RotuloPie(ui::DataGrid &grid, const QString &columna)
+    : QLabel(grid.findChild<QWidget *>(QStringLiteral("gridFooter")) ? grid.findChild<QWidget *>(QStringLiteral("gridFooter"))
+                                                                      : &grid),
+      m_grid(grid),
+      m_columna(columna)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrita = font();
+    negrita.setBold(true);
+    setFont(negrita);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RotuloPie::colocar()
+{
+    QWidget *pie = parentWidget();
+    const QRect columna = m_grid.columnHeaderRect(m_columna);
+    const int derecha = pie->mapFrom(&m_grid, columna.topLeft()).x() - 5;
+    const int ancho = sizeHint().width();
+    setGeometry(derecha - ancho, 0, ancho, pie->height());
+    raise();
+}
+
 } // namespace kuvo::budgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +34,19 @@ public:
     QLineEdit *edFormula = nullptr;
     QPushButton *btnCalcular = nullptr;
     QLabel *lbLetras[4] = {};
+};
+
+// "Total Medición:" over the grid's footer, bold, ending 5 pixels left of a column.
+class RotuloPie : public QLabel {
+    Q_OBJECT
+public:
+    RotuloPie(ui::DataGrid &grid, const QString &columna);
+    // Placed again after the columns move.
+    void colocar();
+
+private:
+    ui::DataGrid &m_grid;
+    QString m_columna;
 };
 
 } // namespace kuvo::budgets

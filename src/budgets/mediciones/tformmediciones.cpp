@@ -266,14 +266,8 @@ TFormMediciones::TFormMediciones(QWidget *parent)
     connect(MedicionesGrd, &ui::DataGrid::columnGeometryChanged, this, [this] { colocarLetras(); });
 
     // "Total Medición:" beside the footer's sum, 5 pixels left of the total's column.
-    QWidget *pie = MedicionesGrd->findChild<QWidget *>(QStringLiteral("gridFooter"));
-    lbTotalMedicion = new QLabel(pie ? pie : MedicionesGrd);
+    lbTotalMedicion = new RotuloPie(*MedicionesGrd, kColTotal);
     lbTotalMedicion->setObjectName(QStringLiteral("lbTotalMedicion"));
-    lbTotalMedicion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont negrita = lbTotalMedicion->font();
-    negrita.setBold(true);
-    lbTotalMedicion->setFont(negrita);
-    lbTotalMedicion->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *panel = new PanelFormula(this);
     pnlFormula = panel;
@@ -640,13 +634,7 @@ void TFormMediciones::colocarLetras()
     if (!MedicionesGrd || !lbTotalMedicion)
         return;
     static_cast<PanelFormula *>(pnlFormula)->colocarLetras(*MedicionesGrd, kFactores);
-    // The footer's caption ends 5 pixels left of the total's column.
-    QWidget *pie = lbTotalMedicion->parentWidget();
-    const QRect total = MedicionesGrd->columnHeaderRect(kColTotal);
-    const int derecha = pie->mapFrom(MedicionesGrd, total.topLeft()).x() - 5;
-    const int ancho = lbTotalMedicion->sizeHint().width();
-    lbTotalMedicion->setGeometry(derecha - ancho, 0, ancho, pie->height());
-    lbTotalMedicion->raise();
+    static_cast<RotuloPie *>(lbTotalMedicion)->colocar();
 }
 
 void TFormMediciones::resizeEvent(QResizeEvent *event)

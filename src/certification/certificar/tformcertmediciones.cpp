@@ -258,6 +258,31 @@ DialogoMedicionCertificada::~DialogoMedicionCertificada()
     MedicionesGrd = nullptr;
 }
 
+void DialogoMedicionCertificada::rotuloPie(const QString &columna)
+{
+    m_rotulos.append(new budgets::RotuloPie(*MedicionesGrd, columna));
+    if (m_rotulos.size() == 1)
+        connect(MedicionesGrd, &ui::DataGrid::columnGeometryChanged, this, [this] { colocarRotulos(); });
+}
+
+void DialogoMedicionCertificada::colocarRotulos()
+{
+    for (budgets::RotuloPie *r : m_rotulos)
+        r->colocar();
+}
+
+void DialogoMedicionCertificada::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    colocarRotulos();
+}
+
+void DialogoMedicionCertificada::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    colocarRotulos();
+}
+
 void DialogoMedicionCertificada::colocarBotones()
 {
     auto *botones = new QHBoxLayout;
@@ -420,26 +445,23 @@ TFormCertMediciones::TFormCertMediciones(db::Connection &conexion, QWidget *pare
                                   .alignment = Qt::AlignRight | Qt::AlignVCenter});
     };
     MedicionesGrd->addColumn({.name = QStringLiteral("DescripPend"), .field = QStringLiteral("Descrip"),
-                              .band = QStringLiteral("Pendiente"), .width = 200, .editable = false,
+                              .band = QStringLiteral("Pendiente"), .width = 120, .editable = false,
                               .focusable = false, .fill = true});
-    columna("PigualPEND", "PigualPEND", "Pendiente", 70, cifra, false);
-    columna("LargoPRES", "LargoPRES", "Pendiente", 62, cifra, false);
-    columna("AltoPRES", "AltoPRES", "Pendiente", 62, cifra, false);
-    columna("AnchoPRES", "AnchoPRES", "Pendiente", 62, cifra, false);
-    columna("TotalPEND", "TotalPEND", "Pendiente", 82, cifra, false);
-    columna("pctTotalPEND", "pctTotalPEND", "Pendiente", 52, cifra, false);
-    columna("Porcentaje", "Porcentaje", "Actual", 62, std::make_shared<ui::SpinEditor>(-1e6, 1e6, 2, 1, kMascaraCifra),
+    for (const char *f : {"PigualPEND", "LargoPRES", "AltoPRES", "AnchoPRES"})
+        columna(f, f, "Pendiente", 54, cifra, false);
+    columna("TotalPEND", "TotalPEND", "Pendiente", 70, cifra, false);
+    columna("pctTotalPEND", "pctTotalPEND", "Pendiente", 48, cifra, false);
+    columna("Porcentaje", "Porcentaje", "Actual", 54, std::make_shared<ui::SpinEditor>(-1e6, 1e6, 2, 1, kMascaraCifra),
             true);
     for (const char *f : {"Pigual", "Largo", "Alto", "Ancho"})
-        columna(f, f, "Actual", 62, factor, true);
-    columna("TotalClc", "TotalClc", "Actual", 82, cifra, false);
+        columna(f, f, "Actual", 54, factor, true);
+    columna("TotalClc", "TotalClc", "Actual", 70, cifra, false);
     MedicionesGrd->addColumn({.name = QStringLiteral("EsMedicio"), .field = QStringLiteral("EsMedicio"),
                               .visible = false, .editor = std::make_shared<ui::CheckEditor>()});
-    const Qt::Alignment izquierda = Qt::AlignRight | Qt::AlignVCenter;
-    m_pieTexto[0] = MedicionesGrd->addFooterText(QStringLiteral("AnchoPRES"), QString(), izquierda);
     MedicionesGrd->addFooterSum(QStringLiteral("TotalPEND"), QStringLiteral("TotalPEND"), kMascaraTotal);
-    m_pieTexto[1] = MedicionesGrd->addFooterText(QStringLiteral("Ancho"), QString(), izquierda);
     MedicionesGrd->addFooterSum(QStringLiteral("TotalClc"), QStringLiteral("TotalClc"), kMascaraTotal);
+    rotuloPie(QStringLiteral("TotalPEND"));
+    rotuloPie(QStringLiteral("TotalClc"));
     MedicionesGrd->cellAccess = [this](int fila, const ui::GridColumn &c) {
         const bool actual = c.band == QLatin1String("Actual") && c.name != QLatin1String("TotalClc");
         return actual && esMedicio(fila) ? ui::DataGrid::CellAccess::Edit : ui::DataGrid::CellAccess::NoFocus;
@@ -493,8 +515,9 @@ void TFormCertMediciones::retraducir()
         titulo(c, tr("Total"));
     for (const char *c : {"pctTotalPEND", "Porcentaje"})
         titulo(c, QStringLiteral("%"));
-    for (int pie : m_pieTexto)
-        MedicionesGrd->setFooterText(pie, DialogoMedicionCertificada::tr("Total Medición:"));
+    for (budgets::RotuloPie *r : m_rotulos)
+        r->setText(DialogoMedicionCertificada::tr("Total Medición:"));
+    colocarRotulos();
     sbAceptar->setText(DialogoMedicionCertificada::tr("Aceptar"));
     sbCancelar->setText(DialogoMedicionCertificada::tr("Cancelar"));
 }
@@ -627,9 +650,8 @@ TFormCertMedicionesPUni::TFormCertMedicionesPUni(db::Connection &conexion, QWidg
                               .alignment = Qt::AlignRight | Qt::AlignVCenter});
     MedicionesGrd->addColumn({.name = QStringLiteral("EsMedicio"), .field = QStringLiteral("EsMedicio"),
                               .visible = false, .editor = std::make_shared<ui::CheckEditor>()});
-    m_pieTexto[0] = MedicionesGrd->addFooterText(kFactores2[2], QString(), Qt::AlignRight | Qt::AlignVCenter);
-    m_pieTexto[1] = -1;
     MedicionesGrd->addFooterSum(QStringLiteral("Total"), QStringLiteral("TotalClc"), kMascaraTotal);
+    rotuloPie(QStringLiteral("Total"));
     MedicionesGrd->cellAccess = [this](int fila, const ui::GridColumn &c) {
         if (c.name == QLatin1String("Total") || (c.name != QLatin1String("Descrip") && !esMedicio(fila)))
             return ui::DataGrid::CellAccess::NoFocus;
@@ -669,7 +691,7 @@ void TFormCertMedicionesPUni::retraducir()
     MedicionesGrd->setColumnCaption(kFactores2[2], tr("Ancho"));
     MedicionesGrd->setColumnCaption(kFactores2[3], tr("Alto"));
     MedicionesGrd->setColumnCaption(QStringLiteral("Total"), tr("Total"));
-    MedicionesGrd->setFooterText(m_pieTexto[0], DialogoMedicionCertificada::tr("Total Medición:"));
+    m_rotulos.front()->setText(DialogoMedicionCertificada::tr("Total Medición:"));
     sbAceptar->setText(DialogoMedicionCertificada::tr("Aceptar"));
     sbCancelar->setText(DialogoMedicionCertificada::tr("Cancelar"));
     const int ancho = tbMediciones->sizeHint().width() + 20;

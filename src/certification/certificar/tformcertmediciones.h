@@ -23,6 +23,7 @@ class DataGrid;
 }
 namespace kuvo::budgets {
 class PanelFormula;
+class RotuloPie;
 }
 
 namespace kuvo::certification {
@@ -70,6 +71,11 @@ protected:
     virtual QList<LineaCertificada> lineas() const = 0;
     // The buttons row, last in the window's column.
     void colocarBotones();
+    // A "Total Medición:" caption on the footer, left of that column.
+    void rotuloPie(const QString &columna);
+    void colocarRotulos();
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool esMedicio(int fila) const;
     void cancelarPendiente();
 
@@ -81,8 +87,7 @@ protected:
     int m_idCertificacio = 0;
     // The field reactions run only at zero.
     int m_suspendidas = 0;
-    // The "Total Medición:" captions of the footer.
-    int m_pieTexto[2] = {-1, -1};
+    QList<budgets::RotuloPie *> m_rotulos;
     double m_total = 0;
     bool m_grabado = false;
 };
