@@ -5884,6 +5884,26 @@ operacions per certificar-les conjuntament.</translation>
         <comment>IDS_83</comment>
         <translation>Certificant Operacions...</translation>
     </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation>Estat Comparatiu</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Amid.</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation>P/Ut</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::certification::TFormCertMediciones</name>

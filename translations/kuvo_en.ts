@@ -5884,6 +5884,26 @@ operations to certify together.</translation>
         <comment>IDS_83</comment>
         <translation>Certifying Operations...</translation>
     </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation>Comparative Statement</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation>U/Price</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::certification::TFormCertMediciones</name>

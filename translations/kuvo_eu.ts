@@ -5808,6 +5808,26 @@ operaciones para certificar conjuntamente.</source>
         <comment>IDS_83</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::certification::TFormCertMediciones</name>

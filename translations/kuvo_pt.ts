@@ -5884,6 +5884,26 @@ operações para as certificar em conjunto.</translation>
         <comment>IDS_83</comment>
         <translation>A certificar Operações...</translation>
     </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation>Estado Comparativo</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation>P/Un</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::certification::TFormCertMediciones</name>
