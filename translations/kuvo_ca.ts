@@ -2243,6 +2243,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::AccionesMedicion</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nou Amidament</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Nou Nivell</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Amidament</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nivell</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Esborrar Amidament</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Amidament</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Enganxar Amidament</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::ImprimirCifras</name>
     <message>
         <source>Imprimir Presupuesto Cliente</source>
@@ -2510,6 +2549,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::PanelFormula</name>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::PiezasEditor</name>
     <message>
         <source>La partida elegida a %1 queda a %2 por los reguladores del presupuesto o los precios hora del proyecto.</source>
@@ -2535,39 +2585,39 @@
     </message>
     <message>
         <source>Nueva Medición</source>
-        <translation>Nou Amidament</translation>
+        <translation type="vanished">Nou Amidament</translation>
     </message>
     <message>
         <source>Nuevo Nivel</source>
-        <translation>Nou Nivell</translation>
+        <translation type="vanished">Nou Nivell</translation>
     </message>
     <message>
         <source>Insertar Medición</source>
-        <translation>Inserir Amidament</translation>
+        <translation type="vanished">Inserir Amidament</translation>
     </message>
     <message>
         <source>Insertar Nivel</source>
-        <translation>Inserir Nivell</translation>
+        <translation type="vanished">Inserir Nivell</translation>
     </message>
     <message>
         <source>Borrar Medición</source>
-        <translation>Esborrar Amidament</translation>
+        <translation type="vanished">Esborrar Amidament</translation>
     </message>
     <message>
         <source>Copiar Medición</source>
-        <translation>Copiar Amidament</translation>
+        <translation type="vanished">Copiar Amidament</translation>
     </message>
     <message>
         <source>Pegar Medición</source>
-        <translation>Enganxar Amidament</translation>
+        <translation type="vanished">Enganxar Amidament</translation>
     </message>
     <message>
         <source>Calculadora</source>
-        <translation>Calculadora</translation>
+        <translation type="vanished">Calculadora</translation>
     </message>
     <message>
         <source>Calcular</source>
-        <translation>Calcular</translation>
+        <translation type="vanished">Calcular</translation>
     </message>
     <message>
         <source>Descripción</source>
@@ -2599,7 +2649,7 @@
     </message>
     <message>
         <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduïu la fórmula a la línia de l&apos;amidament</translation>
+        <translation type="vanished">Introduïu la fórmula a la línia de l&apos;amidament</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -5382,6 +5432,33 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::DialogoMedicionCertificada</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Certificar Medición Descompuesta</source>
+        <translation>Certificar Amidament Descompost</translation>
+    </message>
+    <message>
+        <source>Introduzca la medición que quiere certificar.</source>
+        <translation>Introduïu l&apos;amidament que voleu certificar.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Actualitzant amidaments...</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Amidament:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5806,6 +5883,152 @@ operacions per certificar-les conjuntament.</translation>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
         <translation>Certificant Operacions...</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation>Estat Comparatiu</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Amid.</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation>P/Ut</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMediciones</name>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendent</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguals</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMedicionesPUni</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="vanished">Nou Amidament</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation type="vanished">Nou Nivell</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation type="vanished">Inserir Amidament</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation type="vanished">Inserir Nivell</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation type="vanished">Esborrar Amidament</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation type="vanished">Copiar Amidament</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation type="vanished">Enganxar Amidament</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation type="vanished">Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="vanished">Calcular</translation>
+    </message>
+    <message>
+        <source>Certificación Actual</source>
+        <translation>Certificació Actual</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguals</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Llarg</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ample</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirmeu que voleu esborrar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirmeu que voleu copiar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Amidaments copiats a la memòria.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>No hi ha amidaments copiats a la memòria...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirmeu que voleu enganxar l&apos;amidament?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>La fórmula introduïda no és correcta.</translation>
     </message>
 </context>
 <context>

@@ -2243,6 +2243,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::AccionesMedicion</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>New Measurement</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>New Level</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Insert Measurement</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Insert Level</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Delete Measurement</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copy Measurement</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Paste Measurement</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::ImprimirCifras</name>
     <message>
         <source>Imprimir Presupuesto Cliente</source>
@@ -2510,6 +2549,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::PanelFormula</name>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Enter the formula on the measurement line</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::PiezasEditor</name>
     <message>
         <source>La partida elegida a %1 queda a %2 por los reguladores del presupuesto o los precios hora del proyecto.</source>
@@ -2535,39 +2585,39 @@
     </message>
     <message>
         <source>Nueva Medición</source>
-        <translation>New Measurement</translation>
+        <translation type="vanished">New Measurement</translation>
     </message>
     <message>
         <source>Nuevo Nivel</source>
-        <translation>New Level</translation>
+        <translation type="vanished">New Level</translation>
     </message>
     <message>
         <source>Insertar Medición</source>
-        <translation>Insert Measurement</translation>
+        <translation type="vanished">Insert Measurement</translation>
     </message>
     <message>
         <source>Insertar Nivel</source>
-        <translation>Insert Level</translation>
+        <translation type="vanished">Insert Level</translation>
     </message>
     <message>
         <source>Borrar Medición</source>
-        <translation>Delete Measurement</translation>
+        <translation type="vanished">Delete Measurement</translation>
     </message>
     <message>
         <source>Copiar Medición</source>
-        <translation>Copy Measurement</translation>
+        <translation type="vanished">Copy Measurement</translation>
     </message>
     <message>
         <source>Pegar Medición</source>
-        <translation>Paste Measurement</translation>
+        <translation type="vanished">Paste Measurement</translation>
     </message>
     <message>
         <source>Calculadora</source>
-        <translation>Calculator</translation>
+        <translation type="vanished">Calculator</translation>
     </message>
     <message>
         <source>Calcular</source>
-        <translation>Calculate</translation>
+        <translation type="vanished">Calculate</translation>
     </message>
     <message>
         <source>Descripción</source>
@@ -2599,7 +2649,7 @@
     </message>
     <message>
         <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Enter the formula on the measurement line</translation>
+        <translation type="vanished">Enter the formula on the measurement line</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -5382,6 +5432,33 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::DialogoMedicionCertificada</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Certificar Medición Descompuesta</source>
+        <translation>Certify Itemised Measurement</translation>
+    </message>
+    <message>
+        <source>Introduzca la medición que quiere certificar.</source>
+        <translation>Enter the measurement you want to certify.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Updating measurements...</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Measurement:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5806,6 +5883,152 @@ operations to certify together.</translation>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
         <translation>Certifying Operations...</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation>Comparative Statement</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation>U/Price</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMediciones</name>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMedicionesPUni</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="vanished">New Measurement</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation type="vanished">New Level</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation type="vanished">Insert Measurement</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation type="vanished">Insert Level</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation type="vanished">Delete Measurement</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation type="vanished">Copy Measurement</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation type="vanished">Paste Measurement</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation type="vanished">Calculator</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="vanished">Calculate</translation>
+    </message>
+    <message>
+        <source>Certificación Actual</source>
+        <translation>Current Certification</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>Equal P.</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Do you confirm you want to delete the measurement?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Do you confirm you want to copy the measurement?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Measurements copied to memory.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>There are no measurements copied to memory...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Do you confirm you want to paste the measurement?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>The formula entered is not correct.</translation>
     </message>
 </context>
 <context>

@@ -2235,6 +2235,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::AccionesMedicion</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::ImprimirCifras</name>
     <message>
         <source>Imprimir Presupuesto Cliente</source>
@@ -2502,6 +2541,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::PanelFormula</name>
+    <message>
+        <source>Calcular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::PiezasEditor</name>
     <message>
         <source>La partida elegida a %1 queda a %2 por los reguladores del presupuesto o los precios hora del proyecto.</source>
@@ -2523,42 +2573,6 @@
     <name>kuvo::budgets::TFormMediciones</name>
     <message>
         <source>Mediciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nueva Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nuevo Nivel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insertar Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insertar Nivel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Borrar Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copiar Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pegar Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculadora</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calcular</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2587,10 +2601,6 @@
     </message>
     <message>
         <source>Total Medición:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Introduzca la fórmula en la línea de la medición</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5354,6 +5364,33 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::DialogoMedicionCertificada</name>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar Medición Descompuesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduzca la medición que quiere certificar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5769,6 +5806,116 @@ operaciones para certificar conjuntamente.</source>
     <message>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMediciones</name>
+    <message>
+        <source>Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMedicionesPUni</name>
+    <message>
+        <source>Certificación Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

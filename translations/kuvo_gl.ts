@@ -2243,6 +2243,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::AccionesMedicion</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medición</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Novo Nivel</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Medición</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nivel</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Borrar Medición</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Medición</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Pegar Medición</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::ImprimirCifras</name>
     <message>
         <source>Imprimir Presupuesto Cliente</source>
@@ -2510,6 +2549,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::PanelFormula</name>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduza a fórmula na liña da medición</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::PiezasEditor</name>
     <message>
         <source>La partida elegida a %1 queda a %2 por los reguladores del presupuesto o los precios hora del proyecto.</source>
@@ -2535,39 +2585,39 @@
     </message>
     <message>
         <source>Nueva Medición</source>
-        <translation>Nova Medición</translation>
+        <translation type="vanished">Nova Medición</translation>
     </message>
     <message>
         <source>Nuevo Nivel</source>
-        <translation>Novo Nivel</translation>
+        <translation type="vanished">Novo Nivel</translation>
     </message>
     <message>
         <source>Insertar Medición</source>
-        <translation>Inserir Medición</translation>
+        <translation type="vanished">Inserir Medición</translation>
     </message>
     <message>
         <source>Insertar Nivel</source>
-        <translation>Inserir Nivel</translation>
+        <translation type="vanished">Inserir Nivel</translation>
     </message>
     <message>
         <source>Borrar Medición</source>
-        <translation>Borrar Medición</translation>
+        <translation type="vanished">Borrar Medición</translation>
     </message>
     <message>
         <source>Copiar Medición</source>
-        <translation>Copiar Medición</translation>
+        <translation type="vanished">Copiar Medición</translation>
     </message>
     <message>
         <source>Pegar Medición</source>
-        <translation>Pegar Medición</translation>
+        <translation type="vanished">Pegar Medición</translation>
     </message>
     <message>
         <source>Calculadora</source>
-        <translation>Calculadora</translation>
+        <translation type="vanished">Calculadora</translation>
     </message>
     <message>
         <source>Calcular</source>
-        <translation>Calcular</translation>
+        <translation type="vanished">Calcular</translation>
     </message>
     <message>
         <source>Descripción</source>
@@ -2599,7 +2649,7 @@
     </message>
     <message>
         <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduza a fórmula na liña da medición</translation>
+        <translation type="vanished">Introduza a fórmula na liña da medición</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -5382,6 +5432,33 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::DialogoMedicionCertificada</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Certificar Medición Descompuesta</source>
+        <translation>Certificar Medición Descomposta</translation>
+    </message>
+    <message>
+        <source>Introduzca la medición que quiere certificar.</source>
+        <translation>Introduza a medición que quere certificar.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>Actualizando medicións...</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medición:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5806,6 +5883,152 @@ operacións para certificalas conxuntamente.</translation>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
         <translation>Certificando Operacións...</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation>Estado Comparativo</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation>P/Ud</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMediciones</name>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Longo</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMedicionesPUni</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="vanished">Nova Medición</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation type="vanished">Novo Nivel</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation type="vanished">Inserir Medición</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation type="vanished">Inserir Nivel</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation type="vanished">Borrar Medición</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation type="vanished">Copiar Medición</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation type="vanished">Pegar Medición</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation type="vanished">Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="vanished">Calcular</translation>
+    </message>
+    <message>
+        <source>Certificación Actual</source>
+        <translation>Certificación Actual</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Longo</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirma que desexa borrar a medición?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirma que desexa copiar a medición?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Medicións copiadas en memoria.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>Non hai medicións copiadas en memoria...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirma que desexa pegar a medición?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>A fórmula introducida non é correcta.</translation>
     </message>
 </context>
 <context>

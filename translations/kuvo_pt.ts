@@ -2243,6 +2243,45 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::AccionesMedicion</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation>Nova Medição</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation>Novo Nível</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation>Inserir Medição</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation>Inserir Nível</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation>Apagar Medição</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation>Copiar Medição</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation>Colar Medição</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::ImprimirCifras</name>
     <message>
         <source>Imprimir Presupuesto Cliente</source>
@@ -2510,6 +2549,17 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::PanelFormula</name>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Introduzca la fórmula en la línea de la medición</source>
+        <translation>Introduza a fórmula na linha da medição</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets::PiezasEditor</name>
     <message>
         <source>La partida elegida a %1 queda a %2 por los reguladores del presupuesto o los precios hora del proyecto.</source>
@@ -2535,39 +2585,39 @@
     </message>
     <message>
         <source>Nueva Medición</source>
-        <translation>Nova Medição</translation>
+        <translation type="vanished">Nova Medição</translation>
     </message>
     <message>
         <source>Nuevo Nivel</source>
-        <translation>Novo Nível</translation>
+        <translation type="vanished">Novo Nível</translation>
     </message>
     <message>
         <source>Insertar Medición</source>
-        <translation>Inserir Medição</translation>
+        <translation type="vanished">Inserir Medição</translation>
     </message>
     <message>
         <source>Insertar Nivel</source>
-        <translation>Inserir Nível</translation>
+        <translation type="vanished">Inserir Nível</translation>
     </message>
     <message>
         <source>Borrar Medición</source>
-        <translation>Apagar Medição</translation>
+        <translation type="vanished">Apagar Medição</translation>
     </message>
     <message>
         <source>Copiar Medición</source>
-        <translation>Copiar Medição</translation>
+        <translation type="vanished">Copiar Medição</translation>
     </message>
     <message>
         <source>Pegar Medición</source>
-        <translation>Colar Medição</translation>
+        <translation type="vanished">Colar Medição</translation>
     </message>
     <message>
         <source>Calculadora</source>
-        <translation>Calculadora</translation>
+        <translation type="vanished">Calculadora</translation>
     </message>
     <message>
         <source>Calcular</source>
-        <translation>Calcular</translation>
+        <translation type="vanished">Calcular</translation>
     </message>
     <message>
         <source>Descripción</source>
@@ -2599,7 +2649,7 @@
     </message>
     <message>
         <source>Introduzca la fórmula en la línea de la medición</source>
-        <translation>Introduza a fórmula na linha da medição</translation>
+        <translation type="vanished">Introduza a fórmula na linha da medição</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -5382,6 +5432,33 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::DialogoMedicionCertificada</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Certificar Medición Descompuesta</source>
+        <translation>Certificar Medição Decomposta</translation>
+    </message>
+    <message>
+        <source>Introduzca la medición que quiere certificar.</source>
+        <translation>Introduza a medição que pretende certificar.</translation>
+    </message>
+    <message>
+        <source>Actualizando mediciones...</source>
+        <translation>A atualizar medições...</translation>
+    </message>
+    <message>
+        <source>Total Medición:</source>
+        <translation>Total Medição:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5806,6 +5883,152 @@ operações para as certificar em conjunto.</translation>
         <source>Certificando Operaciones...</source>
         <comment>IDS_83</comment>
         <translation>A certificar Operações...</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <translation>Estado Comparativo</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <translation>P/Un</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMediciones</name>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Atual</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertMedicionesPUni</name>
+    <message>
+        <source>Nueva Medición</source>
+        <translation type="vanished">Nova Medição</translation>
+    </message>
+    <message>
+        <source>Nuevo Nivel</source>
+        <translation type="vanished">Novo Nível</translation>
+    </message>
+    <message>
+        <source>Insertar Medición</source>
+        <translation type="vanished">Inserir Medição</translation>
+    </message>
+    <message>
+        <source>Insertar Nivel</source>
+        <translation type="vanished">Inserir Nível</translation>
+    </message>
+    <message>
+        <source>Borrar Medición</source>
+        <translation type="vanished">Apagar Medição</translation>
+    </message>
+    <message>
+        <source>Copiar Medición</source>
+        <translation type="vanished">Copiar Medição</translation>
+    </message>
+    <message>
+        <source>Pegar Medición</source>
+        <translation type="vanished">Colar Medição</translation>
+    </message>
+    <message>
+        <source>Calculadora</source>
+        <translation type="vanished">Calculadora</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation type="vanished">Calcular</translation>
+    </message>
+    <message>
+        <source>Certificación Actual</source>
+        <translation>Certificação Atual</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>P/Iguales</source>
+        <translation>P/Iguais</translation>
+    </message>
+    <message>
+        <source>Largo</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Ancho</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Alto</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea borrar la medición?</source>
+        <translation>Confirma que deseja apagar a medição?</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea copiar la medición?</source>
+        <translation>Confirma que deseja copiar a medição?</translation>
+    </message>
+    <message>
+        <source>Mediciones copiadas en memoria.</source>
+        <translation>Medições copiadas para a memória.</translation>
+    </message>
+    <message>
+        <source>No hay mediciones copiadas en memoria...</source>
+        <translation>Não há medições copiadas na memória...</translation>
+    </message>
+    <message>
+        <source>¿Confirma que desea pegar la medición?</source>
+        <translation>Confirma que deseja colar a medição?</translation>
+    </message>
+    <message>
+        <source>La fórmula introducida no es correcta.</source>
+        <translation>A fórmula introduzida não está correta.</translation>
     </message>
 </context>
 <context>

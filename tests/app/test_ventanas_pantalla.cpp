@@ -35,6 +35,7 @@
 #include "planning/rapido/tvistaplanigrapiddm.h"
 #include "planning/rapido/tvistaplanigrapidform.h"
 #include "certification/certificar/tcertificaciopendentform.h"
+#include "certification/certificar/tformcertmediciones.h"
 #include "certification/datos/tcertificaciodm.h"
 #include "certification/dialogos/dialogoscertificacion.h"
 #include "certification/dialogos/tcerthistform.h"
@@ -1119,7 +1120,10 @@ TEST_P(CertificarEnIdioma, TheCertifyDialogsFitTheScreenInTheLanguage)
         certification::TCertificacioNouForm f(cert);
         revisor.execDialog(&f);
     }
-    EXPECT_EQ(revisor.vistos.size(), 10) << informe().toStdString();
+    double total = 0;
+    certification::CertificarMedicionDescompuesta(3, 1, 1, QString(100, u'W'), total);
+    certification::CertificarMedicionPUnitario(3, 1, 1, QString(100, u'W'), total);
+    EXPECT_EQ(revisor.vistos.size(), 12) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 

@@ -1,4 +1,6 @@
 #include "budgets/mediciones/tformmediciones.h"
+#include "budgets/mediciones/accionesmedicion.h"
+#include "budgets/mediciones/panelformula.h"
 
 #include "platform/ui/windowfit.h"
 
@@ -49,7 +51,6 @@ const QString kColTotal = QStringLiteral("Total");
 // The factor columns, in the order of the formula's letters A to D.
 const QString kFactores[4] = {QStringLiteral("Pigual"), QStringLiteral("Largo"), QStringLiteral("Ancho"),
                               QStringLiteral("Alto")};
-const char *const kLetras[4] = {"a", "b", "c", "d"};
 // "#,##0.00;-#,##0.00;#": a zero factor shows blank.
 const QString kMascaraFactor = QStringLiteral("#,##0.00;-#,##0.00;#");
 const QString kMascaraTotal = QStringLiteral("#,##0.00");
@@ -160,7 +161,8 @@ TFormMediciones *TFormMediciones::s_instance = nullptr;
 
 TFormMediciones::TFormMediciones(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint),
+      AccionesMedicion(this)
 {
     setObjectName(QStringLiteral("FormMediciones"));
     setModal(true);
@@ -206,53 +208,12 @@ TFormMediciones::TFormMediciones(QWidget *parent)
                                                                : QVariant());
     };
 
-    tbMediciones = new QToolBar(this);
-    tbMediciones->setObjectName(QStringLiteral("tbMediciones"));
-    tbMediciones->setMovable(false);
-    tbMediciones->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const auto accion = [this](QAction *&a, const char *nombre, QStyle::StandardPixmap icono, void (TFormMediciones::*f)()) {
-        a = new QAction(style()->standardIcon(icono), QString(), this);
-        a->setObjectName(QLatin1String(nombre));
-        connect(a, &QAction::triggered, this, f);
-    };
-    accion(NewMedicioAct, "NewMedicioAct", QStyle::SP_FileIcon, &TFormMediciones::NewMedicioActExecute);
-    accion(NewTitulAct, "NewTitulAct", QStyle::SP_FileDialogListView, &TFormMediciones::NewTitulActExecute);
-    accion(InsMedicioAct, "InsMedicioAct", QStyle::SP_ArrowUp, &TFormMediciones::InsMedicioActExecute);
-    accion(InsTitulAct, "InsTitulAct", QStyle::SP_FileDialogListView, &TFormMediciones::InsTitulActExecute);
-    accion(delMedicioAct, "delMedicioAct", QStyle::SP_TrashIcon, &TFormMediciones::delMedicioActExecute);
-    accion(CopyAct, "CopyAct", QStyle::SP_DialogSaveButton, &TFormMediciones::Controlar_CopiarMedicion);
-    accion(PasteAct, "PasteAct", QStyle::SP_DialogOpenButton, &TFormMediciones::Controlar_PegarMedicion);
-    accion(CalcularFormulaAct, "CalcularFormulaAct", QStyle::SP_DialogApplyButton,
-           &TFormMediciones::CalcularFormulaActExecute);
-    CalculadoraAct = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QString(), this);
-    CalculadoraAct->setObjectName(QStringLiteral("CalculadoraAct"));
-    CalculadoraAct->setCheckable(true);
+    connect(CopyAct, &QAction::triggered, this, &TFormMediciones::Controlar_CopiarMedicion);
+    connect(PasteAct, &QAction::triggered, this, &TFormMediciones::Controlar_PegarMedicion);
     connect(CalculadoraAct, &QAction::toggled, this, [this](bool on) {
         pnlFormula->setVisible(on);
         colocarLetras();
     });
-
-    // Two drop-down buttons: a click on the button adds a measurement line, its menu offers both.
-    const auto desplegable = [this](QToolButton *&b, const char *nombre, QAction *nivel, QAction *medicion) {
-        b = new QToolButton(tbMediciones);
-        b->setObjectName(QLatin1String(nombre));
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-        auto *menu = new QMenu(b);
-        menu->addAction(nivel);
-        menu->addAction(medicion);
-        b->setMenu(menu);
-        b->setDefaultAction(medicion);
-        tbMediciones->addWidget(b);
-    };
-    desplegable(NuevaBtn, "NuevaBtn", NewTitulAct, NewMedicioAct);
-    desplegable(InsertarBtn, "InsertarBtn", InsTitulAct, InsMedicioAct);
-    tbMediciones->addAction(delMedicioAct);
-    tbMediciones->addSeparator();
-    tbMediciones->addAction(CopyAct);
-    tbMediciones->addAction(PasteAct);
-    tbMediciones->addSeparator();
-    tbMediciones->addAction(CalculadoraAct);
 
     MedicionesGrd = new ui::DataGrid(this);
     MedicionesGrd->setObjectName(QStringLiteral("MedicionesGrd"));
@@ -296,19 +257,7 @@ TFormMediciones::TFormMediciones(QWidget *parent)
         }
         return false;
     };
-    MedicionesGrd->onKeyPress = [this](QKeyEvent *e) {
-        if (e->modifiers() != Qt::NoModifier)
-            return false;
-        if (e->key() == Qt::Key_Insert) {
-            InsMedicioActExecute();
-            return true;
-        }
-        if (e->key() == Qt::Key_Delete) {
-            delMedicioActExecute();
-            return true;
-        }
-        return false;
-    };
+    Conectar_Acciones(*this, this, MedicionesGrd);
     MedicionesGrd->onError = [](const std::exception_ptr &error) {
         core::MostrarMensajeError(core::TDBKUVO::Motivo_Fallo(error));
     };
@@ -317,45 +266,18 @@ TFormMediciones::TFormMediciones(QWidget *parent)
     connect(MedicionesGrd, &ui::DataGrid::columnGeometryChanged, this, [this] { colocarLetras(); });
 
     // "Total Medición:" beside the footer's sum, 5 pixels left of the total's column.
-    QWidget *pie = MedicionesGrd->findChild<QWidget *>(QStringLiteral("gridFooter"));
-    lbTotalMedicion = new QLabel(pie ? pie : MedicionesGrd);
+    lbTotalMedicion = new RotuloPie(*MedicionesGrd, kColTotal);
     lbTotalMedicion->setObjectName(QStringLiteral("lbTotalMedicion"));
-    lbTotalMedicion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont negrita = lbTotalMedicion->font();
-    negrita.setBold(true);
-    lbTotalMedicion->setFont(negrita);
-    lbTotalMedicion->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    pnlFormula = new QWidget(this);
-    pnlFormula->setObjectName(QStringLiteral("pnlFormula"));
-    lbFormula = new QLabel(pnlFormula);
-    lbFormula->setObjectName(QStringLiteral("lbFormula"));
-    auto *letras = new QWidget(pnlFormula);
-    letras->setObjectName(QStringLiteral("pnlLetras"));
-    letras->setFixedHeight(fontMetrics().height() + 4);
-    for (int i = 0; i < 4; ++i) {
-        lbLetras[i] = new QLabel(QLatin1String(kLetras[i]), letras);
-        lbLetras[i]->setObjectName(QStringLiteral("lbLetra") + QString::fromLatin1(kLetras[i]).toUpper());
-        lbLetras[i]->setAlignment(Qt::AlignCenter);
-        lbLetras[i]->setFont(negrita);
-    }
-    edFormula = new QLineEdit(pnlFormula);
-    edFormula->setObjectName(QStringLiteral("edFormula"));
-    btnCalcular = new QPushButton(pnlFormula);
-    btnCalcular->setObjectName(QStringLiteral("btnCalcular"));
-    btnCalcular->setAutoDefault(false);
+    auto *panel = new PanelFormula(this);
+    pnlFormula = panel;
+    lbFormula = panel->lbFormula;
+    edFormula = panel->edFormula;
+    btnCalcular = panel->btnCalcular;
+    for (int i = 0; i < 4; ++i)
+        lbLetras[i] = panel->lbLetras[i];
     connect(btnCalcular, &QPushButton::clicked, CalcularFormulaAct, &QAction::trigger);
     connect(edFormula, &QLineEdit::returnPressed, CalcularFormulaAct, &QAction::trigger);
-    auto *linea = new QHBoxLayout;
-    linea->addWidget(edFormula, 1);
-    linea->addWidget(btnCalcular);
-    auto *formula = new QVBoxLayout(pnlFormula);
-    formula->setContentsMargins(0, 0, 0, 0);
-    formula->setSpacing(2);
-    formula->addWidget(letras);
-    formula->addWidget(lbFormula);
-    formula->addLayout(linea);
-    pnlFormula->setVisible(false);
 
     sbAceptar = new QPushButton(this);
     sbAceptar->setObjectName(QStringLiteral("sbAceptar"));
@@ -401,16 +323,8 @@ TFormMediciones::~TFormMediciones()
 void TFormMediciones::retraducir()
 {
     setWindowTitle(tr("Mediciones"));
-    NewMedicioAct->setText(tr("Nueva Medición"));
-    NewTitulAct->setText(tr("Nuevo Nivel"));
-    InsMedicioAct->setText(tr("Insertar Medición"));
-    InsTitulAct->setText(tr("Insertar Nivel"));
-    delMedicioAct->setText(tr("Borrar Medición"));
-    CopyAct->setText(tr("Copiar Medición"));
-    PasteAct->setText(tr("Pegar Medición"));
-    CalculadoraAct->setText(tr("Calculadora"));
-    CalcularFormulaAct->setText(tr("Calcular"));
-    btnCalcular->setText(tr("Calcular"));
+    Traducir_Acciones(*this);
+    static_cast<PanelFormula *>(pnlFormula)->retraducir();
     MedicionesGrd->setColumnCaption(kColDescrip, tr("Descripción"));
     MedicionesGrd->setColumnCaption(kFactores[0], tr("P/Iguales"));
     MedicionesGrd->setColumnCaption(kFactores[1], tr("Largo"));
@@ -418,7 +332,6 @@ void TFormMediciones::retraducir()
     MedicionesGrd->setColumnCaption(kFactores[3], tr("Alto"));
     MedicionesGrd->setColumnCaption(kColTotal, tr("Total"));
     lbTotalMedicion->setText(tr("Total Medición:"));
-    lbFormula->setText(tr("Introduzca la fórmula en la línea de la medición"));
     sbAceptar->setText(tr("Aceptar"));
     sbCancelar->setText(tr("Cancelar"));
     // Every button of the bar in view, in any language.
@@ -630,11 +543,8 @@ void TFormMediciones::CalcularFormulaActExecute()
     double resultado = 0.0;
     try {
         const FactoresMedicion actual = factoresDe(*m_lineas);
-        const QStringList nombres{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
-        const QStringList valores{pricedb::NumeroATexto(numero(actual.pigual)), pricedb::NumeroATexto(numero(actual.largo)),
-                                  pricedb::NumeroATexto(numero(actual.ancho)), pricedb::NumeroATexto(numero(actual.alto))};
-        const QString formula = pricedb::NormalizarDecimal(edFormula->text()).toUpper();
-        resultado = core::VarianteAReal(pricedb::CalcularFormula(formula, nombres, valores));
+        resultado = Calcular_Formula_Medicion(edFormula->text(), numero(actual.pigual), numero(actual.largo),
+                                              numero(actual.ancho), numero(actual.alto));
     } catch (...) {
         QString motivo = core::TDBKUVO::Motivo_Fallo(std::current_exception());
         motivo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -723,22 +633,8 @@ void TFormMediciones::colocarLetras()
 {
     if (!MedicionesGrd || !lbTotalMedicion)
         return;
-    // Each letter over the left edge and width of its column.
-    QWidget *fila = lbLetras[0]->parentWidget();
-    for (int i = 0; i < 4; ++i) {
-        const QRect r = MedicionesGrd->columnHeaderRect(kFactores[i]);
-        lbLetras[i]->setVisible(!r.isEmpty());
-        if (!r.isEmpty())
-            lbLetras[i]->setGeometry(fila->mapFrom(this, MedicionesGrd->mapTo(this, r.topLeft())).x(), 0, r.width(),
-                                     fila->height());
-    }
-    // The footer's caption ends 5 pixels left of the total's column.
-    QWidget *pie = lbTotalMedicion->parentWidget();
-    const QRect total = MedicionesGrd->columnHeaderRect(kColTotal);
-    const int derecha = pie->mapFrom(MedicionesGrd, total.topLeft()).x() - 5;
-    const int ancho = lbTotalMedicion->sizeHint().width();
-    lbTotalMedicion->setGeometry(derecha - ancho, 0, ancho, pie->height());
-    lbTotalMedicion->raise();
+    static_cast<PanelFormula *>(pnlFormula)->colocarLetras(*MedicionesGrd, kFactores);
+    static_cast<RotuloPie *>(lbTotalMedicion)->colocar();
 }
 
 void TFormMediciones::resizeEvent(QResizeEvent *event)

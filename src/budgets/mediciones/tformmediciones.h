@@ -1,5 +1,7 @@
 #pragma once
 
+#include "budgets/mediciones/accionesmedicion.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -57,7 +59,7 @@ void Grabar_Mediciones(db::Connection &conexion, int idProyect, int numReg, cons
 // writes them and hands the new quantity back; Cancel and the close box leave the lines and the
 // quantity as they were when the window opened. Resident: created once at start and shown
 // modally by the budget editors.
-class TFormMediciones : public QDialog {
+class TFormMediciones : public QDialog, public AccionesMedicion {
     Q_OBJECT
 
 public:
@@ -82,18 +84,6 @@ public:
     // The copied lines forgotten, as before the first copy.
     static void Olvidar_Mediciones_Copiadas();
 
-    QToolBar *tbMediciones = nullptr;
-    QToolButton *NuevaBtn = nullptr;
-    QToolButton *InsertarBtn = nullptr;
-    QAction *NewMedicioAct = nullptr;
-    QAction *NewTitulAct = nullptr;
-    QAction *InsMedicioAct = nullptr;
-    QAction *InsTitulAct = nullptr;
-    QAction *delMedicioAct = nullptr;
-    QAction *CopyAct = nullptr;
-    QAction *PasteAct = nullptr;
-    QAction *CalculadoraAct = nullptr;
-    QAction *CalcularFormulaAct = nullptr;
     ui::DataGrid *MedicionesGrd = nullptr;
     QLabel *lbTotalMedicion = nullptr;
     QWidget *pnlFormula = nullptr;

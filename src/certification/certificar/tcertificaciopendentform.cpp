@@ -1,4 +1,7 @@
 #include "certification/certificar/tcertificaciopendentform.h"
+#include "certification/certificar/tformcertmediciones.h"
+#include "certification/certificar/estadocomparativo.h"
+#include "core/informes/tfrm_preview.h"
 
 #include "budgets/buscar/tselecttitulspartidesform.h"
 #include "certification/datos/tcertificaciodm.h"
@@ -52,7 +55,8 @@ std::array<int, 4> &recordadas()
 
 std::array<TCertificacioPendentForm::MedicionDescompuesta, 2> &descompuestas()
 {
-    static std::array<TCertificacioPendentForm::MedicionDescompuesta, 2> d;
+    static std::array<TCertificacioPendentForm::MedicionDescompuesta, 2> d{CertificarMedicionDescompuesta,
+                                                                            CertificarMedicionPUnitario};
     return d;
 }
 
@@ -91,6 +95,9 @@ TCertificacioPendentForm::TCertificacioPendentForm(TCertificacioDm &dm, QWidget 
     HistorialAct = Barra->addAction(tr("Historial de la Operación"));
     HistorialAct->setObjectName(QStringLiteral("HistorialAct"));
     HistorialAct->setToolTip(tr("Ver Historial de la Operación"));
+    PrintAct = Barra->addAction(tr("Imprimir"));
+    PrintAct->setObjectName(QStringLiteral("PrintAct"));
+    connect(PrintAct, &QAction::triggered, this, &TCertificacioPendentForm::PrintActExecute);
     connect(BuscarAct, &QAction::triggered, this, &TCertificacioPendentForm::BuscarActExecute);
     connect(HistorialAct, &QAction::triggered, this, &TCertificacioPendentForm::HistorialActExecute);
 
@@ -453,6 +460,16 @@ void TCertificacioPendentForm::Boton(int modo, QLineEdit *edit)
     }
     LineesTv->setFocus();
     --m_ocupado;
+}
+
+void TCertificacioPendentForm::PrintActExecute()
+{
+    try {
+        const int modo = core::Campo_Proyecto_Actual(m_dm.nucleo(), QStringLiteral("ModoNumeraPartida")).toInt();
+        core::MostrarPreview(Estado_Comparativo(m_dm, m_nivel, m_sistema, modo), true);
+    } catch (...) {
+        core::MostrarMensajeError(core::TDBKUVO::Motivo_Fallo(std::current_exception()));
+    }
 }
 
 void TCertificacioPendentForm::Certificar_Descompuesto()

@@ -65,6 +65,7 @@ public:
     QToolBar *Barra = nullptr;
     QAction *BuscarAct = nullptr;
     QAction *HistorialAct = nullptr;
+    QAction *PrintAct = nullptr;
     QAction *ExportarExcelAct = nullptr;
     QAction *ExportarHtmlAct = nullptr;
     std::array<QLabel *, 3> PnlStatus{};
@@ -84,6 +85,7 @@ private:
     void Certificar_Descompuesto();
     void BuscarActExecute();
     void HistorialActExecute();
+    void PrintActExecute();
     void Exportar(int tipo, const char *extension);
     std::vector<FilaPendiente> filasSeleccionadas() const;
     QString Estilo_Fila(int fila) const;

@@ -206,11 +206,11 @@ QString medicionesInforme()
 QString filasComparativo()
 {
     return QStringLiteral("SELECT 5 AS tipus, R.NUMREG AS idOperacio, %1R.NIVEL AS Nivel, R.TEXTO AS Texto, "
-                          "R.OPMEMO AS OpMemo, R.MEDICION AS MedicioPresupost, R.T_COSTE_REG AS T_Coste_Reg, "
+                          "R.OPMEMO AS OpMemo, R.CODBAS AS CODBAS, R.MEDICION AS MedicioPresupost, R.T_COSTE_REG AS T_Coste_Reg, "
                           "SUM(L.MEDICION) AS MedicioCert, SUM(%2) AS TotalMedicioCert, R.ESANEXO AS esAnexo "
                           "FROM REN_PROY R LEFT OUTER JOIN CERTLINEES L ON L.IDPROYECT = R.IDPROYECT "
                           "AND L.IDOPERACIO = R.NUMREG WHERE R.IDPROYECT = :idProyect AND R.TIPUS = 5 "
-                          "GROUP BY %3, R.NIVEL, R.OPMEMO ORDER BY R.CODPARTA, R.CODPARTB, R.CODPARTC")
+                          "GROUP BY %3, R.NIVEL, R.OPMEMO, R.CODBAS ORDER BY R.CODPARTA, R.CODPARTB, R.CODPARTC")
         .arg(QLatin1String(kPosicion), importe("R", "L", false), QLatin1String(kGrupoLinea));
 }
 
