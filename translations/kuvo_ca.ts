@@ -14876,6 +14876,44 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Introduïu família o descripció i premeu el tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>Heu d&apos;indicar el material associat a la línia.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>La xifra d&apos;estoc no pot contenir un valor negatiu. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>La quantitat ha de ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Quantitat, Preu i descomptes no poden contenir valors inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Els descomptes no poden ser superiors a 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Ut.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

@@ -14876,6 +14876,44 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Type a family or description and press Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>You must give the material of the line.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>The stock figure cannot be negative. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>The quantity must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Quantity, Price and discounts cannot hold values below zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Discounts cannot be greater than 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

@@ -14876,6 +14876,44 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Introduza familia ou descrición e prema o tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>Debe indicar o material asociado á liña.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>A cifra de stock non pode conter un valor negativo. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>A cantidade debe ser superior a cero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Cantidade, Prezo e descontos non poden conter valores inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Os descontos non poden ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Ud.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>

@@ -14876,6 +14876,44 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Introduza família ou descrição e prima a tecla Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>Deve indicar o material associado à linha.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>O valor de stock não pode ser negativo. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>A quantidade deve ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Quantidade, Preço e descontos não podem conter valores inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Os descontos não podem ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Un.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>
