@@ -15239,6 +15239,45 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Selecció de Comanda Pendent de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Seleccioni la comanda que vulgui</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Núm. de comanda</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Data de lliurament</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionRefProv</name>
     <message>
         <source>Selección de Referencia de Proveedor</source>

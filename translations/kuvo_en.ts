@@ -15239,6 +15239,45 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Choose a Supplier's Pending Order</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Choose the order you want</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionRefProv</name>
     <message>
         <source>Selección de Referencia de Proveedor</source>

@@ -15157,6 +15157,45 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionRefProv</name>
     <message>
         <source>Selección de Referencia de Proveedor</source>

@@ -15239,6 +15239,45 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Selección de Pedido Pendente de Provedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Seleccione o pedido que desexe</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de pedido</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionRefProv</name>
     <message>
         <source>Selección de Referencia de Proveedor</source>

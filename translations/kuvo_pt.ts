@@ -15239,6 +15239,45 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Seleção de Encomenda Pendente de Fornecedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Selecione a encomenda que desejar</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de encomenda</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionRefProv</name>
     <message>
         <source>Selección de Referencia de Proveedor</source>

@@ -1,6 +1,7 @@
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
 
 #include "purchasing/albaranes/albaranesdatos.h"
+#include "purchasing/albaranes/tformseleccionpedidosprov.h"
 #include "purchasing/almacenes/tformseleccionalmacen.h"
 #include "purchasing/comun/fichacompras.h"
 #include "purchasing/pedidos/lineaspedido.h"
@@ -459,6 +460,12 @@ void TFormComprasRecepcionesFicha::elegir(bool origen)
             return;
         m_proveedor = nreg;
         texto->setText(nombre);
+        // A receipt may take a pending order of the supplier: no lock, the type list stays free.
+        if (origen) {
+            const int pedido = TFormSeleccionPedidosProv::Elegir_Pedido(nreg, this);
+            if (pedido != 0)
+                tomarPedido(pedido, false);
+        }
     } else if (lado == Lado::Almacen) {
         QString descripcion;
         const QString codigo = TFormSeleccionAlmacen::Elegir_Almacen(descripcion, this);

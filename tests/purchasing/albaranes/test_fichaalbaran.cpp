@@ -1,4 +1,5 @@
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
+#include "purchasing/albaranes/tformseleccionpedidosprov.h"
 
 #include "platform/db/memdataset.h"
 #include "platform/ui/datagrid.h"
@@ -18,6 +19,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "platform/db/querydataset.h"
 
 #include <functional>
 
@@ -212,6 +215,49 @@ TEST_F(FichaAlbaran, AnOrderHeldElsewhereGivesNoNoteAndOtherwiseItsOutstandingLi
     EXPECT_EQ(db().scalar(db::SqlStatement("SELECT Precio FROM BD_MATREFPROV")).toDouble(), 10);
 }
 
+TEST_F(FichaAlbaran, ASupplierWithPendingOrdersOffersThemAndOneWithoutGoesOnAsAFreeNote)
+{
+    DialogScript guion;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) {
+        // No pending order: no picker.
+        proveedor(guion);
+        f->Elegir_Origen();
+        EXPECT_EQ(f->proveedor(), 3);
+        EXPECT_FALSE(f->edPedido->isReadOnly());
+    });
+    EXPECT_FALSE(TFormComprasRecepcionesFicha::Nuevo_Albaran());
+    guion.verifyDone();
+
+    pedido();
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) {
+        proveedor(guion);
+        guion.answerDialog(
+            [](QDialog *d) {
+                auto *p = qobject_cast<TFormSeleccionPedidosProv *>(d);
+                EXPECT_EQ(p->qrSeleccion->recordCount(), 1);
+                p->bbAceptar->click();
+                return d->result();
+            },
+            QStringLiteral("FormSeleccionPedidosProv"));
+        f->Elegir_Origen();
+        EXPECT_EQ(f->edPedido->text(), QStringLiteral("5"));
+        EXPECT_TRUE(f->edPedido->isReadOnly());
+        EXPECT_TRUE(f->cbTipo->isEnabled());
+        EXPECT_EQ(f->destino(), LugarStock::Obra(Obra));
+        EXPECT_EQ(f->taListaMateriales->recordCount(), 1);
+        // The picker takes no lock.
+        OtroPuestoMaestro otro(settings);
+        EXPECT_TRUE(otro.tomar(QStringLiteral("BD_PEDIDOSCAB"), QStringLiteral("IdPedido"), {5}));
+        f->edDocumento->setText(QStringLiteral("E-2"));
+        guion.answerMessage(ui::Answer::Ok, Hecho);
+        EXPECT_TRUE(f->sbRegistrarClick());
+    });
+    EXPECT_TRUE(TFormComprasRecepcionesFicha::Nuevo_Albaran());
+    guion.verifyDone();
+    EXPECT_EQ(lineas(), QStringList{"0|E-2|-|7|5|EB-10|C-1|Cable Ebro|6|0|513"});
+    EXPECT_EQ(estadoPedido(db(), 5), (QStringList{"10|-", "5|-", "-"}));
+}
+
 TEST_F(FichaAlbaran, AReturnBeyondTheStockIsRefusedAndTheFormStaysAsItWas)
 {
     recibidoEnAlmacen(8);
@@ -328,6 +374,18 @@ TEST_F(FichaAlbaran, TheRecordFitsTheScreenInEveryLanguage)
         guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d, QStringLiteral("GENERAR")); },
                            QStringLiteral("FormComprasRecepcionesFicha"));
         TFormComprasRecepcionesFicha::Generar_Desde_Pedido(5);
+        guion.verifyDone();
+    });
+}
+
+TEST_F(FichaAlbaran, ThePendingOrderPickerFitsTheScreenInEveryLanguage)
+{
+    pedido();
+    enCadaIdioma([] {
+        DialogScript guion;
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); },
+                           QStringLiteral("FormSeleccionPedidosProv"));
+        EXPECT_EQ(TFormSeleccionPedidosProv::Elegir_Pedido(3), 0);
         guion.verifyDone();
     });
 }
