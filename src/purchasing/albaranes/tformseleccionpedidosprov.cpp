@@ -24,13 +24,7 @@ TFormSeleccionPedidosProv::TFormSeleccionPedidosProv(QWidget *parent)
 
     lbInstrucciones = new QLabel(this);
     lbInstrucciones->setObjectName(QStringLiteral("lbInstrucciones"));
-    grSeleccion = new ui::DataGrid(this);
-    grSeleccion->setObjectName(QStringLiteral("grSeleccion"));
-    grSeleccion->setEditable(false);
-    grSeleccion->setSelection(ui::DataGrid::Selection::Row);
-    grSeleccion->setBandHeadersVisible(false);
-    grSeleccion->setFitToWidth(true);
-    grSeleccion->addBand({.name = QStringLiteral("Lista")});
+    grSeleccion = Crear_Rejilla_Seleccion(this);
     for (const auto &[campo, ancho] : {std::pair{"IdPedido", 80}, std::pair{"Fecha", 80},
                                        std::pair{"FechaEntrega", 100}, std::pair{"NOM", 200},
                                        std::pair{"Destino", 220}})
