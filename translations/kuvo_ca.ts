@@ -15099,6 +15099,302 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Introduïu família o descripció i premeu el tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>Heu d&apos;indicar el material associat a la línia.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>La xifra d&apos;estoc no pot contenir un valor negatiu. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>La quantitat ha de ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Quantitat, Preu i descomptes no poden contenir valors inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Els descomptes no poden ser superiors a 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en almacén.</source>
+        <comment>IDS_22</comment>
+        <translation>Generant albarà des de comanda. Albarà de material lliurat al magatzem.</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en obra.</source>
+        <comment>IDS_15</comment>
+        <translation>Generant albarà des de comanda. Albarà de material lliurat a l&apos;obra.</translation>
+    </message>
+    <message>
+        <source>Albaranes de Material Entregados en Obra</source>
+        <translation>Albarans de Material Lliurat a l&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en obra</source>
+        <comment>IDS_87</comment>
+        <translation>Albarans de material lliurat a l&apos;obra</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en almacén</source>
+        <comment>IDS_88</comment>
+        <translation>Albarans de material lliurat al magatzem</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde obra</source>
+        <comment>IDS_89</comment>
+        <translation>Devolucions de material a proveïdor des de l&apos;obra</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde almacén</source>
+        <comment>IDS_90</comment>
+        <translation>Devolucions de material a proveïdor des del magatzem</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <comment>IDS_94</comment>
+        <translation>Albarà Pagat</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_10</comment>
+        <translation>Proveïdor:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_13</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_20</comment>
+        <translation>Magatzem:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>De proveïdor a obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>De proveïdor a magatzem </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>D&apos;obra a proveïdor (Devolucions)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>De magatzem a proveïdor (Devolucions)</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <translation>Núm. Comanda:</translation>
+    </message>
+    <message>
+        <source>NºAlbarán:</source>
+        <comment>IDS_93</comment>
+        <translation>Núm. Albarà:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <translation>Albarà Pagat</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Llista de materials</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Dte.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Dte.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova línia</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar línia</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Esborrar línia</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Desar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_45</comment>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el albarán. </source>
+        <comment>IDS_300</comment>
+        <translation>No pot canviar el proveïdor un cop n&apos;ha indicat referències a l&apos;albarà. </translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en la devolución. </source>
+        <comment>IDS_340</comment>
+        <translation>No pot canviar el proveïdor un cop n&apos;ha indicat referències a la devolució. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de seleccionar referencias del mismo.</source>
+        <comment>IDS_348</comment>
+        <translation>Ha d&apos;indicar un proveïdor abans de seleccionar-ne referències.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la obra antes de mostrar el stock existente de la misma.</source>
+        <comment>IDS_349</comment>
+        <translation>Ha d&apos;indicar l&apos;obra abans de mostrar-ne l&apos;estoc existent.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_279</comment>
+        <translation>Heu d&apos;indicar el proveïdor abans de poder introduir una referència.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>No s&apos;ha pogut crear el material de la línia.</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de albarán. </source>
+        <comment>IDS_108</comment>
+        <translation>Ha d&apos;indicar un núm. d&apos;albarà. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_109</comment>
+        <translation>Ha d&apos;indicar l&apos;origen del material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_110</comment>
+        <translation>Heu d&apos;indicar la destinació del material.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_111</comment>
+        <translation>La llista de materials és buida. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_112</comment>
+        <translation>Alguna de les línies introduïdes té preu zero. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_113</comment>
+        <translation>Si no indiqueu tots els preus, el control de costos i la valoració d&apos;existències </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_114</comment>
+        <translation>posterior no us proporcionaran informació correcta. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_115</comment>
+        <translation>Voleu indicar els preus que falten? </translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la devolución de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_119</comment>
+        <translation>Estoc insuficient per fer la devolució d&apos;algun dels materials. No es pot fer el moviment. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_205</comment>
+        <translation>Operació finalitzada correctament. Estocs actualitzats. </translation>
+    </message>
+    <message>
+        <source>Cargando lineas pendientes del pedido...</source>
+        <comment>IDS_23</comment>
+        <translation>Carregant les línies pendents de la comanda...</translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_56</comment>
+        <translation>Moviment inexistent. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_67</comment>
+        <translation>Carregant materials...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>
@@ -15155,6 +15451,45 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>%Dto2</source>
         <translation>%Dte2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Selecció de Comanda Pendent de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Seleccioni la comanda que vulgui</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Núm. de comanda</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Data de lliurament</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
     </message>
     <message>
         <source>Aceptar</source>

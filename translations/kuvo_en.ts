@@ -15099,6 +15099,302 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Type a family or description and press Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>You must give the material of the line.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>The stock figure cannot be negative. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>The quantity must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Quantity, Price and discounts cannot hold values below zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Discounts cannot be greater than 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en almacén.</source>
+        <comment>IDS_22</comment>
+        <translation>Generating delivery note from order. Delivery note of material delivered to warehouse.</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en obra.</source>
+        <comment>IDS_15</comment>
+        <translation>Generating delivery note from order. Delivery note of material delivered to site.</translation>
+    </message>
+    <message>
+        <source>Albaranes de Material Entregados en Obra</source>
+        <translation>Delivery Notes of Material Delivered to Site</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en obra</source>
+        <comment>IDS_87</comment>
+        <translation>Delivery notes of material delivered to site</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en almacén</source>
+        <comment>IDS_88</comment>
+        <translation>Delivery notes of material delivered to warehouse</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde obra</source>
+        <comment>IDS_89</comment>
+        <translation>Material returns to supplier from site</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde almacén</source>
+        <comment>IDS_90</comment>
+        <translation>Material returns to supplier from warehouse</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <comment>IDS_94</comment>
+        <translation>Delivery Note Paid</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_10</comment>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_13</comment>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_20</comment>
+        <translation>Warehouse:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>From supplier to site</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>From supplier to warehouse </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>From site to supplier (Returns)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>From warehouse to supplier (Returns)</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <translation>Order No.:</translation>
+    </message>
+    <message>
+        <source>NºAlbarán:</source>
+        <comment>IDS_93</comment>
+        <translation>Note No.:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <translation>Delivery Note Paid</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>List of materials</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Disc.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Disc.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>New line</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Change line</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Delete line</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_45</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el albarán. </source>
+        <comment>IDS_300</comment>
+        <translation>You cannot change the supplier once you have entered references of theirs in the delivery note. </translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en la devolución. </source>
+        <comment>IDS_340</comment>
+        <translation>You cannot change the supplier once you have entered references of theirs in the return. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de seleccionar referencias del mismo.</source>
+        <comment>IDS_348</comment>
+        <translation>You must give a supplier before choosing references of theirs.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la obra antes de mostrar el stock existente de la misma.</source>
+        <comment>IDS_349</comment>
+        <translation>You must give the site before showing its existing stock.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_279</comment>
+        <translation>You must choose the supplier before typing a reference.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>The line&apos;s material could not be created.</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de albarán. </source>
+        <comment>IDS_108</comment>
+        <translation>You must give a delivery note number. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_109</comment>
+        <translation>You must give the origin of the material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_110</comment>
+        <translation>You must give where the material goes.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_111</comment>
+        <translation>The list of materials is empty. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_112</comment>
+        <translation>Some of the lines have a zero price. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_113</comment>
+        <translation>Without every price, the cost control and the stock valuation </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_114</comment>
+        <translation>that follow will not give you right figures. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_115</comment>
+        <translation>Do you want to give the missing prices? </translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la devolución de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_119</comment>
+        <translation>Not enough stock to return some of the materials. The movement cannot be made. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_205</comment>
+        <translation>Operation completed successfully. Stock updated. </translation>
+    </message>
+    <message>
+        <source>Cargando lineas pendientes del pedido...</source>
+        <comment>IDS_23</comment>
+        <translation>Loading the order&apos;s pending lines...</translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_56</comment>
+        <translation>The movement does not exist. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_67</comment>
+        <translation>Loading materials...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>
@@ -15155,6 +15451,45 @@ Copy password:</translation>
     <message>
         <source>%Dto2</source>
         <translation>%Disc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Choose a Supplier's Pending Order</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Choose the order you want</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Aceptar</source>

@@ -14941,6 +14941,302 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en almacén.</source>
+        <comment>IDS_22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en obra.</source>
+        <comment>IDS_15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albaranes de Material Entregados en Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en obra</source>
+        <comment>IDS_87</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en almacén</source>
+        <comment>IDS_88</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde obra</source>
+        <comment>IDS_89</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde almacén</source>
+        <comment>IDS_90</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <comment>IDS_94</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NºAlbarán:</source>
+        <comment>IDS_93</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_45</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el albarán. </source>
+        <comment>IDS_300</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en la devolución. </source>
+        <comment>IDS_340</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de seleccionar referencias del mismo.</source>
+        <comment>IDS_348</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar la obra antes de mostrar el stock existente de la misma.</source>
+        <comment>IDS_349</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_279</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de albarán. </source>
+        <comment>IDS_108</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_109</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_110</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_111</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_112</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_113</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_114</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_115</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la devolución de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_119</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_205</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando lineas pendientes del pedido...</source>
+        <comment>IDS_23</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_67</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>
@@ -14996,6 +15292,45 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>%Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -15099,6 +15099,302 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Introduza familia ou descrición e prema o tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>Debe indicar o material asociado á liña.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>A cifra de stock non pode conter un valor negativo. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>A cantidade debe ser superior a cero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Cantidade, Prezo e descontos non poden conter valores inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Os descontos non poden ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en almacén.</source>
+        <comment>IDS_22</comment>
+        <translation>Xerando albará desde pedido. Albará de material entregado no almacén.</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en obra.</source>
+        <comment>IDS_15</comment>
+        <translation>Xerando albará desde pedido. Albará de material entregado na obra.</translation>
+    </message>
+    <message>
+        <source>Albaranes de Material Entregados en Obra</source>
+        <translation>Albarás de Material Entregado na Obra</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en obra</source>
+        <comment>IDS_87</comment>
+        <translation>Albarás de material entregado na obra</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en almacén</source>
+        <comment>IDS_88</comment>
+        <translation>Albarás de material entregado no almacén</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde obra</source>
+        <comment>IDS_89</comment>
+        <translation>Devolucións de material a provedor desde a obra</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde almacén</source>
+        <comment>IDS_90</comment>
+        <translation>Devolucións de material a provedor desde o almacén</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <comment>IDS_94</comment>
+        <translation>Albará Pagado</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_10</comment>
+        <translation>Provedor:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_13</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_20</comment>
+        <translation>Almacén:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>De provedor a obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>De provedor a almacén </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>De obra a provedor (Devolucións)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>De almacén a provedor (Devolucións)</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <translation>Nº Pedido:</translation>
+    </message>
+    <message>
+        <source>NºAlbarán:</source>
+        <comment>IDS_93</comment>
+        <translation>N.º Albará:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <translation>Albará Pagado</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Lista de materiais</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Dto.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Dto.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova liña</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar liña</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Borrar liña</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_45</comment>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el albarán. </source>
+        <comment>IDS_300</comment>
+        <translation>Non pode cambiar o provedor unha vez indicadas referencias súas no albará. </translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en la devolución. </source>
+        <comment>IDS_340</comment>
+        <translation>Non pode cambiar o provedor unha vez indicadas referencias súas na devolución. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de seleccionar referencias del mismo.</source>
+        <comment>IDS_348</comment>
+        <translation>Debe indicar un provedor antes de seleccionar referencias súas.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la obra antes de mostrar el stock existente de la misma.</source>
+        <comment>IDS_349</comment>
+        <translation>Debe indicar a obra antes de amosar o stock existente nela.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_279</comment>
+        <translation>Debe indicar o provedor antes de poder introducir unha referencia.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>Non se puido crear o material da liña.</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de albarán. </source>
+        <comment>IDS_108</comment>
+        <translation>Debe indicar un n.º de albará. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_109</comment>
+        <translation>Debe indicar a orixe do material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_110</comment>
+        <translation>Debe indicar o destino do material.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_111</comment>
+        <translation>A lista de materiais está baleira. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_112</comment>
+        <translation>Algunha das liñas introducidas ten prezo cero. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_113</comment>
+        <translation>Se non indica todos os prezos, o control de custos e a valoración de existencias </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_114</comment>
+        <translation>posterior non lle proporcionarán información correcta. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_115</comment>
+        <translation>Quere indicar os prezos que faltan? </translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la devolución de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_119</comment>
+        <translation>Stock insuficiente para realizar a devolución dalgún dos materiais. Non se pode realizar o movemento. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_205</comment>
+        <translation>Operación finalizada correctamente. Stocks actualizados. </translation>
+    </message>
+    <message>
+        <source>Cargando lineas pendientes del pedido...</source>
+        <comment>IDS_23</comment>
+        <translation>Cargando as liñas pendentes do pedido...</translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_56</comment>
+        <translation>Movemento inexistente. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_67</comment>
+        <translation>Cargando materiais...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>
@@ -15155,6 +15451,45 @@ Contrasinal da copia:</translation>
     <message>
         <source>%Dto2</source>
         <translation>%Dto2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Selección de Pedido Pendente de Provedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Seleccione o pedido que desexe</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de pedido</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Aceptar</source>

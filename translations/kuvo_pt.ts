@@ -15099,6 +15099,302 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_105</comment>
+        <translation>&lt;Introduza família ou descrição e prima a tecla Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_209</comment>
+        <translation>Deve indicar o material associado à linha.</translation>
+    </message>
+    <message>
+        <source>La cifra de stock no puede contener un valor negativo. </source>
+        <comment>IDS_210</comment>
+        <translation>O valor de stock não pode ser negativo. </translation>
+    </message>
+    <message>
+        <source>La cantidad debe ser superior a cero</source>
+        <comment>IDS_211</comment>
+        <translation>A quantidade deve ser superior a zero</translation>
+    </message>
+    <message>
+        <source>Cantidad, Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_212</comment>
+        <translation>Quantidade, Preço e descontos não podem conter valores inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_213</comment>
+        <translation>Os descontos não podem ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_104</comment>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en almacén.</source>
+        <comment>IDS_22</comment>
+        <translation>A gerar guia de remessa a partir da encomenda. Guia de material entregue no armazém.</translation>
+    </message>
+    <message>
+        <source>Generando albarán desde pedido. Albarán de material entregado en obra.</source>
+        <comment>IDS_15</comment>
+        <translation>A gerar guia de remessa a partir da encomenda. Guia de material entregue na obra.</translation>
+    </message>
+    <message>
+        <source>Albaranes de Material Entregados en Obra</source>
+        <translation>Guias de Material Entregue na Obra</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en obra</source>
+        <comment>IDS_87</comment>
+        <translation>Guias de material entregue na obra</translation>
+    </message>
+    <message>
+        <source>Albaranes de material entregados en almacén</source>
+        <comment>IDS_88</comment>
+        <translation>Guias de material entregue no armazém</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde obra</source>
+        <comment>IDS_89</comment>
+        <translation>Devoluções de material ao fornecedor a partir da obra</translation>
+    </message>
+    <message>
+        <source>Devoluciones de material a proveedor desde almacén</source>
+        <comment>IDS_90</comment>
+        <translation>Devoluções de material ao fornecedor a partir do armazém</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <comment>IDS_94</comment>
+        <translation>Guia Paga</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <comment>IDS_10</comment>
+        <translation>Fornecedor:</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_13</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_20</comment>
+        <translation>Armazém:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>Do fornecedor para a obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>Do fornecedor para o armazém </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>Da obra para o fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>Do armazém para o fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>Nº Pedido:</source>
+        <translation>Nº Encomenda:</translation>
+    </message>
+    <message>
+        <source>NºAlbarán:</source>
+        <comment>IDS_93</comment>
+        <translation>N.º Guia:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Albarán Pagado</source>
+        <translation>Guia Paga</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Lista de materiais</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Desc.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Desc.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova linha</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar linha</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Apagar linha</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_45</comment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el albarán. </source>
+        <comment>IDS_300</comment>
+        <translation>Não pode mudar o fornecedor depois de ter indicado referências dele na guia. </translation>
+    </message>
+    <message>
+        <source>No puede cambiar el proveedor, una vez ha indicado referencias del mismo en la devolución. </source>
+        <comment>IDS_340</comment>
+        <translation>Não pode mudar o fornecedor depois de ter indicado referências dele na devolução. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un proveedor antes de seleccionar referencias del mismo.</source>
+        <comment>IDS_348</comment>
+        <translation>Deve indicar um fornecedor antes de selecionar referências dele.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la obra antes de mostrar el stock existente de la misma.</source>
+        <comment>IDS_349</comment>
+        <translation>Deve indicar a obra antes de mostrar o stock existente nela.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el proveedor antes de poder introducir una referencia.</source>
+        <comment>IDS_279</comment>
+        <translation>Deve indicar o fornecedor antes de poder introduzir uma referência.</translation>
+    </message>
+    <message>
+        <source>No se ha podido crear el material de la línea.</source>
+        <translation>Não foi possível criar o material da linha.</translation>
+    </message>
+    <message>
+        <source>Debe indicar un nº de albarán. </source>
+        <comment>IDS_108</comment>
+        <translation>Deve indicar um n.º de guia. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_109</comment>
+        <translation>Deve indicar a origem do material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_110</comment>
+        <translation>Deve indicar o destino do material.</translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_111</comment>
+        <translation>A lista de materiais está vazia. </translation>
+    </message>
+    <message>
+        <source>Alguna de las líneas introducidas tiene precio cero. </source>
+        <comment>IDS_112</comment>
+        <translation>Alguma das linhas introduzidas tem preço zero. </translation>
+    </message>
+    <message>
+        <source>Si no indica todos los precios, el control de costes y la valoración de existencias </source>
+        <comment>IDS_113</comment>
+        <translation>Se não indicar todos os preços, o controlo de custos e a valorização de existências </translation>
+    </message>
+    <message>
+        <source>posterior, no le proporcionarán información correcta. </source>
+        <comment>IDS_114</comment>
+        <translation>posterior não lhe darão informação correta. </translation>
+    </message>
+    <message>
+        <source>¿Quiere indicar los precios que faltan? </source>
+        <comment>IDS_115</comment>
+        <translation>Quer indicar os preços que faltam? </translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la devolución de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_119</comment>
+        <translation>Stock insuficiente para efetuar a devolução de algum dos materiais. Não é possível efetuar o movimento. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_205</comment>
+        <translation>Operação concluída corretamente. Stocks atualizados. </translation>
+    </message>
+    <message>
+        <source>Cargando lineas pendientes del pedido...</source>
+        <comment>IDS_23</comment>
+        <translation>A carregar as linhas pendentes da encomenda...</translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_56</comment>
+        <translation>Movimento inexistente. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_67</comment>
+        <translation>A carregar materiais...</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
     <message>
         <source>Proveedor: </source>
@@ -15155,6 +15451,45 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>%Dto2</source>
         <translation>%Desc2</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
+    <message>
+        <source>Selección de Pedido Pendiente de Proveedor</source>
+        <translation>Seleção de Encomenda Pendente de Fornecedor</translation>
+    </message>
+    <message>
+        <source>Seleccione el pedido que desee</source>
+        <translation>Selecione a encomenda que desejar</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de encomenda</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Fecha de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Aceptar</source>

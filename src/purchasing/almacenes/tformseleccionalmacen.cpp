@@ -28,13 +28,7 @@ TFormSeleccionAlmacen::TFormSeleccionAlmacen(QWidget *parent)
 
     lbInstrucciones = new QLabel(this);
     lbInstrucciones->setObjectName(QStringLiteral("lbInstrucciones"));
-    grSeleccion = new ui::DataGrid(this);
-    grSeleccion->setObjectName(QStringLiteral("grSeleccion"));
-    grSeleccion->setEditable(false);
-    grSeleccion->setSelection(ui::DataGrid::Selection::Row);
-    grSeleccion->setBandHeadersVisible(false);
-    grSeleccion->setFitToWidth(true);
-    grSeleccion->addBand({.name = QStringLiteral("Lista")});
+    grSeleccion = Crear_Rejilla_Seleccion(this);
     grSeleccion->addColumn({.name = QStringLiteral("ALMACEN"), .field = QStringLiteral("ALMACEN"), .width = 70});
     grSeleccion->addColumn(
         {.name = QStringLiteral("DESC_ALMACEN"), .field = QStringLiteral("DESC_ALMACEN"), .width = 280, .fill = true});

@@ -9,6 +9,18 @@
 
 namespace kuvo::purchasing {
 
+ui::DataGrid *Crear_Rejilla_Seleccion(QDialog *dialogo)
+{
+    auto *g = new ui::DataGrid(dialogo);
+    g->setObjectName(QStringLiteral("grSeleccion"));
+    g->setEditable(false);
+    g->setSelection(ui::DataGrid::Selection::Row);
+    g->setBandHeadersVisible(false);
+    g->setFitToWidth(true);
+    g->addBand({.name = QStringLiteral("Lista")});
+    return g;
+}
+
 MarcoSeleccion Montar_Marco_Seleccion(QDialog *dialogo, QWidget *arriba, QBoxLayout *busqueda, ui::DataGrid *lista,
                                       QBoxLayout *botones)
 {

@@ -18,6 +18,9 @@ struct MarcoSeleccion {
     QPushButton *aceptar = nullptr;
     QPushButton *cancelar = nullptr;
 };
+// The read-only list of a picker, a row at a time, its one band without a heading.
+ui::DataGrid *Crear_Rejilla_Seleccion(QDialog *dialogo);
+
 MarcoSeleccion Montar_Marco_Seleccion(QDialog *dialogo, QWidget *arriba, QBoxLayout *busqueda, ui::DataGrid *lista,
                                       QBoxLayout *botones = nullptr);
 

@@ -1,6 +1,7 @@
 #include "purchasing/pedidos/tformcompraspedidosficha.h"
 
 #include "purchasing/almacenes/tformseleccionalmacen.h"
+#include "purchasing/comun/fichacompras.h"
 #include "purchasing/pedidos/lineaspedido.h"
 #include "purchasing/referencias/tformseleccionmaterialrefprov.h"
 #include "purchasing/referencias/tformseleccionrefprov.h"
@@ -39,19 +40,6 @@ namespace kuvo::purchasing {
 namespace {
 
 db::Connection &conexion() { return projects::Conexion_Maestros(); }
-
-// The units offered, in the record's order; the last three are stored cut to four letters.
-const QStringList Unidades{"cm3.", "dm3.", "Gr.", "H.",  "Kg.", "Kw.", "Lts.", "M2.", "M3.",   "Ml.",
-                           "ML",   "Mm.",  "P.A.", "Tm.", "Tn.", "UD",  "Ud.",  "Cajas", "Bobinas", "Packs"};
-
-QStringList familias()
-{
-    QStringList r;
-    QSqlQuery q = conexion().exec(db::SqlStatement("SELECT DESC_FAMILIA FROM BD_FAMILIAS ORDER BY DESC_FAMILIA"));
-    while (q.next())
-        r << q.value(0).toString().trimmed();
-    return r;
-}
 
 // A reference chosen in a picker: the line's material, unit, supplier's description, price and
 // discounts; the total comes at the post.
@@ -150,10 +138,11 @@ TFormComprasPedidosFicha::TFormComprasPedidosFicha(QWidget *parent)
                          .editor = std::make_shared<ui::ButtonEditor>(
                              QStringLiteral("..."), [this](ui::DataGrid &, int) { Elegir_Referencia(); }, true)});
     grLineas->addColumn({.name = QStringLiteral("Unidad"), .field = QStringLiteral("Unidad"), .width = 60,
-                         .editor = std::make_shared<ui::ComboEditor>(Unidades, ui::ComboEditor::Kind::FixedList)});
+                         .editor = std::make_shared<ui::ComboEditor>(ficha_compras::Unidades(),
+                                                                     ui::ComboEditor::Kind::FixedList)});
     grLineas->addColumn({.name = QStringLiteral("CodMat"), .field = QStringLiteral("CodMat"), .visible = false});
     grLineas->addColumn({.name = QStringLiteral("DescMaterial"), .field = QStringLiteral("DescMaterial"), .width = 300,
-                         .editor = std::make_shared<ui::ComboEditor>(familias, ui::ComboEditor::Kind::Completion),
+                         .editor = std::make_shared<ui::ComboEditor>(ficha_compras::Familias, ui::ComboEditor::Kind::Completion),
                          .fill = true});
     grLineas->addColumn({.name = QStringLiteral("CantidadPedida"), .field = QStringLiteral("CantidadPedida"),
                          .width = 80, .editor = importe("#,##0.00", 2, false)});
@@ -204,24 +193,8 @@ TFormComprasPedidosFicha::TFormComprasPedidosFicha(QWidget *parent)
     cabecera->addWidget(lbTipo, 2, 0);
     cabecera->addWidget(cbTipo, 2, 1);
     cabecera->setColumnStretch(1, 1);
-    auto *lineas = new QHBoxLayout;
-    for (QPushButton *b : {sbNuevaLinea, sbModificarLinea, sbBorrarLinea})
-        lineas->addWidget(b);
-    lineas->addStretch(1);
-    auto *pie = new QHBoxLayout;
-    pie->addWidget(sbImprimir);
-    pie->addStretch(1);
-    pie->addWidget(sbRegistrar);
-    pie->addWidget(sbCancelar);
-    for (QPushButton *b : {sbImprimir, sbRegistrar, sbCancelar})
-        b->setMinimumWidth(90);
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 10, 10, 10);
-    columna->addLayout(cabecera);
-    columna->addLayout(lineas);
-    columna->addWidget(grLineas, 1);
-    columna->addLayout(pie);
-    resize(1080, 600);
+    ficha_compras::Montar(*this, cabecera, {sbNuevaLinea, sbModificarLinea, sbBorrarLinea}, grLineas, sbImprimir,
+                          sbRegistrar, sbCancelar);
 
     taListaMateriales->open();
     retraducir();
@@ -344,16 +317,10 @@ void TFormComprasPedidosFicha::escribirLinea(const LineaPedido &l)
 
 void TFormComprasPedidosFicha::Elegir_Proveedor()
 {
-    if (m_proveedor != 0) {
-        if (taListaMateriales->isEditing())
-            taListaMateriales->cancel();
-        for (bool mas = taListaMateriales->first(); mas && !taListaMateriales->eof(); mas = taListaMateriales->next())
-            if (!taListaMateriales->field("RefMatProveedor").asString().trimmed().isEmpty()) {
-                core::MostrarMensajeAviso(tr("No puede cambiar el proveedor, una vez ha indicado referencias del mismo "
-                                             "en el pedido. ",
-                                             "IDS_215"));
-                return;
-            }
+    if (m_proveedor != 0 && ficha_compras::Alguna_Referencia(*taListaMateriales)) {
+        core::MostrarMensajeAviso(
+            tr("No puede cambiar el proveedor, una vez ha indicado referencias del mismo en el pedido. ", "IDS_215"));
+        return;
     }
     int nreg = 0;
     QString nombre;
@@ -372,8 +339,7 @@ void TFormComprasPedidosFicha::Elegir_Destino()
         if (projects::TFormSeleccionProyecto::Elegir_Proyecto(id, texto, 0) == 0)
             return;
         m_proyecto = id;
-        const qsizetype sep = texto.indexOf(pricedb::SeparadorDatosProveedor);
-        edDestino->setText(sep < 0 ? texto : texto.mid(sep + pricedb::SeparadorDatosProveedor.size()));
+        edDestino->setText(ficha_compras::Texto_Proyecto(texto));
     } else {
         QString descripcion;
         const QString codigo = TFormSeleccionAlmacen::Elegir_Almacen(descripcion, this);
@@ -390,21 +356,11 @@ void TFormComprasPedidosFicha::Nueva_Linea()
         taListaMateriales->append();
 }
 
-void TFormComprasPedidosFicha::Modificar_Linea()
-{
-    if (taListaMateriales->isEmpty())
-        taListaMateriales->append();
-    else if (!taListaMateriales->isEditing())
-        taListaMateriales->edit();
-}
+void TFormComprasPedidosFicha::Modificar_Linea() { ficha_compras::Modificar_Linea(*taListaMateriales); }
 
 void TFormComprasPedidosFicha::Borrar_Linea()
 {
-    if (taListaMateriales->isEditing() && taListaMateriales->state() == db::Dataset::State::Insert) {
-        taListaMateriales->cancel();
-        return;
-    }
-    if (!taListaMateriales->isEmpty())
+    if (ficha_compras::Descartar_Linea_Nueva(*taListaMateriales))
         taListaMateriales->remove();
 }
 
@@ -453,22 +409,8 @@ void TFormComprasPedidosFicha::campoCambiado(const QString &campo)
         l.material.clear();
         const QString familia = lineas_pedido::Familia_De_Descripcion(c, texto);
         if (!familia.isEmpty()) {
-            QString codigo, datos;
-            pricedb::SeleccionarMaterialProveedor(familia, texto, QString::number(m_proveedor), codigo, datos);
-            if (codigo.isEmpty()) {
+            if (!ficha_compras::Material_De_Familia(familia, texto, m_proveedor, l))
                 lineas_pedido::Vaciar_Linea(l);
-            } else {
-                const QStringList f = datos.split(pricedb::SeparadorDatosProveedor);
-                l.material = codigo;
-                l.unidad = f.value(0);
-                l.descMaterial = f.value(1);
-                l.precio = core::TextoARealOCero(f.value(2));
-                l.bdMat = f.value(4).toInt();
-                l.refMatProveedor = f.value(6).toInt() == m_proveedor && m_proveedor != 0 ? f.value(5).trimmed()
-                                                                                          : QString();
-                l.dto1 = core::TextoARealOCero(f.value(7));
-                l.dto2 = core::TextoARealOCero(f.value(8));
-            }
         } else {
             lineas_pedido::Buscar_Por_Descripcion(c, m_proveedor, texto, l);
         }
@@ -521,9 +463,7 @@ void TFormComprasPedidosFicha::antesDeGrabar()
 
 bool TFormComprasPedidosFicha::grabarLineaPendiente()
 {
-    if (grLineas->isEditing() && !grLineas->commitEditor())
-        return false;
-    return !taListaMateriales->isEditing() || taListaMateriales->post();
+    return ficha_compras::Grabar_Linea_Pendiente(*grLineas, *taListaMateriales);
 }
 
 bool TFormComprasPedidosFicha::sbRegistrarClick()

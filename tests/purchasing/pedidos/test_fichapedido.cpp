@@ -9,6 +9,7 @@
 
 #include "../enpantalla.h"
 #include "../filascompras.h"
+#include "../respuestascompras.h"
 #include "dialogscript.h"
 #include "falloprovocado.h"
 #include "filasguardadas.h"
@@ -37,32 +38,10 @@ protected:
     void SetUp() override
     {
         ProyectoTest::SetUp();
-        db().execute(db::SqlStatement("INSERT INTO BD_PROVE (NREG, NOM) VALUES (3, 'Suministros Ebro')"));
-        db().execute(db::SqlStatement("INSERT INTO BD_ALMACENES (ALMACEN, DESC_ALMACEN, ELIMINADO) VALUES ('AL01', "
-                                      "'Central', FALSE)"));
-        insertarMaterial(db(), 900001, 1, QStringLiteral("C-1"), QStringLiteral("m"), QStringLiteral("Cable"));
-        insertarReferencia(db(), 1, QStringLiteral("C-1"), 3, QStringLiteral("EB-10"), QStringLiteral("Cable Ebro"), 10,
-                           0, 0);
+        proveedorYAlmacen(db());
     }
-    // The pickers as a user answers them: the first supplier, the first warehouse.
-    static void proveedor(DialogScript &guion)
-    {
-        guion.answerDialog(
-            [](QDialog *d) {
-                emit qobject_cast<projects::TFormSeleccionMaestro *>(d)->grSeleccion->rowDoubleClicked(0, "NOM");
-                return d->result();
-            },
-            QStringLiteral("FormSeleccionProveedor"));
-    }
-    static void almacen(DialogScript &guion)
-    {
-        guion.answerDialog(
-            [](QDialog *d) {
-                qobject_cast<TFormSeleccionAlmacen *>(d)->bbAceptar->click();
-                return d->result();
-            },
-            QStringLiteral("FormSeleccionAlmacen"));
-    }
+    static void proveedor(DialogScript &guion) { elegirProveedor(guion); }
+    static void almacen(DialogScript &guion) { elegirAlmacen(guion); }
     // A new order's record, given to `cuerpo` as a user has it open; closed after it.
     static bool enNuevoPedido(DialogScript &guion, const std::function<void(TFormComprasPedidosFicha *)> &cuerpo)
     {

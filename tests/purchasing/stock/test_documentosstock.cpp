@@ -4,6 +4,7 @@
 
 #include "falloprovocado.h"
 #include "filasguardadas.h"
+#include "../estadocompras.h"
 #include "proyectofixture.h"
 
 #include <QSqlQuery>
@@ -19,7 +20,6 @@ using namespace kuvo::purchasing;
 namespace {
 
 constexpr int Obra = 7;
-#define PENDIENTE "CASE WHEN FlagPendiente = TRUE THEN 'P' ELSE '-' END"
 const LugarStock Sitio = LugarStock::Obra(Obra);
 
 class Stock : public ProyectoTest {
@@ -104,30 +104,8 @@ protected:
                                                                                                          cantidades[i]));
         }
     }
-    // Received quantity and pending flag of each line, then the header's flag.
-    QStringList estadoPedido(int id)
-    {
-        QStringList r = filasGuardadas(db(), db::SqlStatement("SELECT CantidadRecibida, " PENDIENTE " FROM "
-                                                              "BD_PEDIDOSLIN WHERE IdPedido = :id ORDER BY IdLinPedido")
-                                                 .bind("id", id));
-        r << filasGuardadas(db(), db::SqlStatement("SELECT " PENDIENTE " FROM BD_PEDIDOSCAB WHERE IdPedido = :id")
-                                      .bind("id", id));
-        return r;
-    }
-    // Everything a document touches, to tell that a refused or failed one left it all as it was.
-    QStringList todo()
-    {
-        QStringList r;
-        for (const char *consulta :
-             {"SELECT * FROM BD_MOVSALMACENCAB ORDER BY IdMovAlmacen",
-              "SELECT * FROM BD_MOVSALMACENLIN ORDER BY IdMovAlmacen, IdLinMovAlmacen",
-              "SELECT * FROM BD_STOCKSMOV ORDER BY IdMov, IdMovLin",
-              "SELECT * FROM BD_STOCKS ORDER BY Almacen, Proyecto, BdMat, CodMat",
-              "SELECT * FROM BD_PEDIDOSLIN ORDER BY IdPedido, IdLinPedido",
-              "SELECT * FROM BD_PEDIDOSCAB ORDER BY IdPedido"})
-            r << filasGuardadas(db(), db::SqlStatement(consulta)) << QStringLiteral("--");
-        return r;
-    }
+    QStringList estadoPedido(int id) { return test::estadoPedido(db(), id); }
+    QStringList todo() { return todoStock(db()); }
 };
 
 struct CasoRecepcion {
