@@ -63,12 +63,9 @@ TPresupFIEBDCForm::TPresupFIEBDCForm(QWidget *parent)
 
 TPresupFIEBDCForm::TPresupFIEBDCForm(core::TDBKUVO &core, budgets::TPartidesDm &partides, TPresupFIEBDCDm &fiebdc,
                                      QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      m_core(core), m_partides(partides), m_fiebdc(fiebdc)
+    : EditorLineas(core, partides, fiebdc.PartidesProjecteTb(), parent), m_fiebdc(fiebdc)
 {
     setObjectName(QStringLiteral("PresupFIEBDCForm"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_mascara = Mascara_Codigo_Usuario(Lineas(), m_core.perfilTb());
     EstructuraLineas::Editor editor;
     editor.lineas = [this]() -> db::TableDataset & { return Lineas(); };
@@ -102,16 +99,6 @@ TPresupFIEBDCForm::~TPresupFIEBDCForm()
     }
     delete GridOperacions;
     GridOperacions = nullptr;
-}
-
-db::TableDataset &TPresupFIEBDCForm::Lineas()
-{
-    return m_fiebdc.PartidesProjecteTb();
-}
-
-int TPresupFIEBDCForm::Proyecto() const
-{
-    return m_core.perfilTb().field("IDPROYECT").asInt();
 }
 
 void TPresupFIEBDCForm::Abrir_Lineas()
@@ -486,18 +473,6 @@ void TPresupFIEBDCForm::WMTrasMostrar()
         SelectNumeracioAct->trigger();
 }
 
-void TPresupFIEBDCForm::closeEvent(QCloseEvent *event)
-{
-    if (m_lineasVivas && m_abierto && !m_cerrado) {
-        if (!budgets::Confirmar_Cierre_Editor({GridOperacions})) {
-            event->ignore();
-            return;
-        }
-        Cerrar();
-    }
-    QWidget::closeEvent(event);
-}
-
 void TPresupFIEBDCForm::Cerrar_Presupuesto()
 {
     try {
@@ -507,6 +482,16 @@ void TPresupFIEBDCForm::Cerrar_Presupuesto()
     }
     MessageTmr->stop();
     PiezasEditorRapido::Cerrar_Lineas_Proyecto(m_core, Lineas(), objectName());
+}
+
+bool TPresupFIEBDCForm::Es_Linea(const db::Dataset &linea) const
+{
+    return TPresupFIEBDCDm::Es_Linea_Presupuesto(linea);
+}
+
+void TPresupFIEBDCForm::Post_Pendientes()
+{
+    m_panel->Post_Pendientes();
 }
 
 void TPresupFIEBDCForm::Cerrar()
@@ -536,87 +521,7 @@ void TPresupFIEBDCForm::sbSelProyectoClick()
 
 // ---------------------------------------------------------------- numbering, find, positions
 
-void TPresupFIEBDCForm::Configurar_Numeracion()
-{
-    PiezasEditorRapido::Aplicar_Numeracion(m_core, *GridOperacions, AppendUObraAct, InsertUObraAct, SelectNumeracioAct);
-    Habilitar_Acciones();
-}
-
-void TPresupFIEBDCForm::Ir_Primera_Operacion()
-{
-    db::TableDataset &l = Lineas();
-    l.first();
-    while (!l.eof() && !TPresupFIEBDCDm::Es_Linea_Presupuesto(l))
-        l.next();
-}
-
-void TPresupFIEBDCForm::SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC)
-{
-    m_marcaCodBas = codBas;
-    m_marcaA = codPartA;
-    m_marcaB = codPartB;
-    m_marcaC = codPartC;
-}
-
-void TPresupFIEBDCForm::GotoBookMarkRecord()
-{
-    Ir_A_Posicion(Lineas(), {m_marcaCodBas, m_marcaA, m_marcaB, m_marcaC});
-}
-
-bool TPresupFIEBDCForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
-{
-    return budgets::GuardasEstructura::Permitir_Cambio_Estructura(m_core, Proyecto(), cambio);
-}
-
-void TPresupFIEBDCForm::SelectNumeracioActExecute()
-{
-    if (grabar())
-        PiezasEditorRapido::Numerar(m_core, Lineas(), this, [this] { Configurar_Numeracion(); },
-                                    [this] { Ir_Primera_Operacion(); }, AppendAct);
-}
-
-void TPresupFIEBDCForm::BuscarActExecute()
-{
-    if (grabar() && hayLineas())
-        PiezasEditorRapido::Buscar(m_core, m_partides, Lineas(), this);
-}
-
-void TPresupFIEBDCForm::AppendMnPopup()
-{
-    db::SqlStatement anexas("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND ESANEXO = TRUE");
-    AppendCapitolAct->setEnabled(m_core.Entero_SQL(anexas.bind(QStringLiteral("p"), Proyecto())) == 0);
-}
-
 // ---------------------------------------------------------------- the focused row
-
-bool TPresupFIEBDCForm::esLinea() const
-{
-    const db::TableDataset &l = m_fiebdc.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && !l.eof() && TPresupFIEBDCDm::Es_Linea_Presupuesto(l);
-}
-
-bool TPresupFIEBDCForm::certificada() const
-{
-    const db::TableDataset &l = m_fiebdc.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && l.field("estaCertificat").asBool();
-}
-
-bool TPresupFIEBDCForm::hayLineas()
-{
-    if (Lineas().isActive() && !Lineas().isEmpty())
-        return true;
-    core::MostrarMensajeInfo(tr("No hay líneas de presupuesto definidas."));
-    return false;
-}
-
-bool TPresupFIEBDCForm::grabar()
-{
-    if (GridOperacions->isEditing())
-        GridOperacions->commitEditor();
-    m_panel->Post_Pendientes();
-    db::TableDataset &l = Lineas();
-    return !l.isActive() || !l.isEditing() || l.post();
-}
 
 void TPresupFIEBDCForm::cursorMovido(db::Dataset &d)
 {

@@ -74,12 +74,9 @@ TPresupRapidForm::TPresupRapidForm(QWidget *parent)
 
 TPresupRapidForm::TPresupRapidForm(core::TDBKUVO &core, budgets::TPartidesDm &partides, TPresupRapidDm &rapido,
                                    QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      m_core(core), m_partides(partides), m_rapido(rapido)
+    : EditorLineas(core, partides, rapido.PartidesProjecteTb(), parent), m_rapido(rapido)
 {
     setObjectName(QStringLiteral("PresupRapidForm"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     elegirOperacion = [] { return pricedb::Seleccionar_Operacion(pricedb::ModoSeleccion::PresupuestoRapido); };
     m_mascara = kMascaraBasica;
     EstructuraLineas::Editor editor;
@@ -113,16 +110,6 @@ TPresupRapidForm::~TPresupRapidForm()
     // The grid lets go of the line module's dataset, which outlives it.
     delete GridOperacions;
     GridOperacions = nullptr;
-}
-
-db::TableDataset &TPresupRapidForm::Lineas()
-{
-    return m_rapido.PartidesProjecteTb();
-}
-
-int TPresupRapidForm::Proyecto() const
-{
-    return m_core.perfilTb().field("IDPROYECT").asInt();
 }
 
 void TPresupRapidForm::Abrir_Lineas()
@@ -550,22 +537,15 @@ void TPresupRapidForm::WMTrasMostrar()
         SelectNumeracioAct->trigger();
 }
 
-void TPresupRapidForm::closeEvent(QCloseEvent *event)
-{
-    if (m_lineasVivas && m_abierto && !m_cerrado) {
-        if (!budgets::Confirmar_Cierre_Editor({GridOperacions})) {
-            event->ignore();
-            return;
-        }
-        Cerrar();
-    }
-    QWidget::closeEvent(event);
-}
-
 void TPresupRapidForm::Cerrar_Presupuesto()
 {
     MessageTmr->stop();
     PiezasEditorRapido::Cerrar_Lineas_Proyecto(m_core, Lineas(), objectName());
+}
+
+bool TPresupRapidForm::Es_Linea(const db::Dataset &linea) const
+{
+    return TPresupRapidDm::Es_Operacion(linea);
 }
 
 void TPresupRapidForm::Cerrar()
@@ -596,86 +576,7 @@ void TPresupRapidForm::sbSelProyectoClick()
 
 // ---------------------------------------------------------------- numbering, find, positions
 
-void TPresupRapidForm::Configurar_Numeracion()
-{
-    PiezasEditorRapido::Aplicar_Numeracion(m_core, *GridOperacions, AppendUObraAct, InsertUObraAct, SelectNumeracioAct);
-    Habilitar_Acciones();
-}
-
-void TPresupRapidForm::Ir_Primera_Operacion()
-{
-    db::TableDataset &l = Lineas();
-    l.first();
-    while (!l.eof() && !TPresupRapidDm::Es_Operacion(l))
-        l.next();
-}
-
-void TPresupRapidForm::SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC)
-{
-    m_marcaCodBas = codBas;
-    m_marcaA = codPartA;
-    m_marcaB = codPartB;
-    m_marcaC = codPartC;
-}
-
-void TPresupRapidForm::GotoBookMarkRecord()
-{
-    Ir_A_Posicion(Lineas(), {m_marcaCodBas, m_marcaA, m_marcaB, m_marcaC});
-}
-
-bool TPresupRapidForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
-{
-    return budgets::GuardasEstructura::Permitir_Cambio_Estructura(m_core, Proyecto(), cambio);
-}
-
-void TPresupRapidForm::SelectNumeracioActExecute()
-{
-    if (grabar())
-        PiezasEditorRapido::Numerar(m_core, Lineas(), this, [this] { Configurar_Numeracion(); },
-                                    [this] { Ir_Primera_Operacion(); }, AppendAct);
-}
-
-void TPresupRapidForm::BuscarActExecute()
-{
-    if (grabar() && hayLineas())
-        PiezasEditorRapido::Buscar(m_core, m_partides, Lineas(), this);
-}
-
-void TPresupRapidForm::AppendMnPopup()
-{
-    db::SqlStatement anexas("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND ESANEXO = TRUE");
-    AppendCapitolAct->setEnabled(m_core.Entero_SQL(anexas.bind(QStringLiteral("p"), Proyecto())) == 0);
-}
-
 // ---------------------------------------------------------------- the focused row
-
-bool TPresupRapidForm::esLinea() const
-{
-    const db::TableDataset &l = m_rapido.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && !l.eof() && TPresupRapidDm::Es_Operacion(l);
-}
-
-bool TPresupRapidForm::certificada() const
-{
-    const db::TableDataset &l = m_rapido.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && l.field("EstaCertificat").asBool();
-}
-
-bool TPresupRapidForm::hayLineas()
-{
-    if (Lineas().isActive() && !Lineas().isEmpty())
-        return true;
-    core::MostrarMensajeInfo(tr("No hay líneas de presupuesto definidas."));
-    return false;
-}
-
-bool TPresupRapidForm::grabar()
-{
-    if (GridOperacions->isEditing())
-        GridOperacions->commitEditor();
-    db::TableDataset &l = Lineas();
-    return !l.isActive() || !l.isEditing() || l.post();
-}
 
 void TPresupRapidForm::cursorMovido(db::Dataset &d)
 {
