@@ -2,6 +2,8 @@
 
 #include "budgets/editor/piezaseditor.h"
 #include "budgets_quick_fiebdc/comun/ventanaeditor.h"
+#include "core/ajustes/tfprogressdialog.h"
+#include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/lib/mensajes.h"
 #include "platform/db/sqlstatement.h"
@@ -10,6 +12,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QPaintEvent>
+#include <QShowEvent>
+
+#include <utility>
 
 namespace kuvo::budgets_quick_fiebdc {
 
@@ -121,6 +127,110 @@ bool EditorLineas::grabar()
     Post_Pendientes();
     db::TableDataset &l = Lineas();
     return !l.isActive() || !l.isEditing() || l.post();
+}
+
+// ---------------------------------------------------------------- showing
+
+void EditorLineas::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || m_abierto)
+        return;
+    m_abierto = true;
+    m_cerrado = false;
+    Abrir_Presupuesto();
+    // With the project's name in its band.
+    budgets::Tamano_Editor(*this, *pnlSuperior);
+    m_trasMostrar = true;
+    update();
+}
+
+void EditorLineas::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // What follows showing waits until the window is on the screen.
+    if (std::exchange(m_trasMostrar, false))
+        QMetaObject::invokeMethod(this, &EditorLineas::WMTrasMostrar, Qt::QueuedConnection);
+}
+
+void EditorLineas::WMTrasMostrar()
+{
+    if (m_abierto && Lineas().isActive() && Lineas().isEmpty())
+        SelectNumeracioAct->trigger();
+}
+
+void EditorLineas::log(const QString &donde, const std::exception &e)
+{
+    m_core.log(QStringLiteral("%1 %2: %3").arg(objectName(), donde, QString::fromUtf8(e.what())));
+}
+
+// ---------------------------------------------------------------- line entry
+
+void EditorLineas::Preparar_Avisos()
+{
+    m_ceros = budgets::Ceros_Linea(Lineas());
+    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
+    if (!m_avisos.isEmpty())
+        MessageTmr->start();
+}
+
+bool EditorLineas::Medicion_Descompuesta(int idProyect, int numreg)
+{
+    return budgets::Medicion_Descompuesta(m_core, idProyect, numreg);
+}
+
+void EditorLineas::Actualizar_Barra_Estado()
+{
+    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
+}
+
+void EditorLineas::MessageTmrTimer()
+{
+    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
+                                         *MedicionCeroPnl, *BlinkPnl);
+}
+
+void EditorLineas::Editar_Unidad()
+{
+    Editar(QStringLiteral("UNIDAD"));
+}
+
+void EditorLineas::Editar_Medicion()
+{
+    Editar(QStringLiteral("Med"));
+}
+
+void EditorLineas::Editar(const QString &columna)
+{
+    core::ProcesarMensajesPendientes();
+    Habilitar_Acciones();
+    GridOperacions->setFocus();
+    core::EditarSiNavegando(Lineas());
+    GridOperacions->focusColumn(columna);
+}
+
+// ---------------------------------------------------------------- moves, duplicate
+
+void EditorLineas::PujarOperacioActExecute()
+{
+    Mover_Linea(true);
+}
+
+void EditorLineas::BaixarOperacioActExecute()
+{
+    Mover_Linea(false);
+}
+
+void EditorLineas::Mover_Linea(bool subir)
+{
+    if (esLinea() && grabar())
+        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
+}
+
+void EditorLineas::DuplicarOpActExecute()
+{
+    if (esLinea() && grabar())
+        Duplicar_Linea_Editor(Lineas(), Proyecto());
 }
 
 } // namespace kuvo::budgets_quick_fiebdc

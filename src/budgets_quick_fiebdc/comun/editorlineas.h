@@ -7,8 +7,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
+
 class QAction;
 class QCloseEvent;
+class QPaintEvent;
+class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -36,7 +40,8 @@ namespace kuvo::budgets_quick_fiebdc {
 // the actions and widgets they share and the steps that only their data tell apart.
 // A kind gives it its line dataset (which outlives the window), which rows are budget lines
 // (`Es_Linea`), its per-row rules of the actions (`Habilitar_Acciones`), what it posts before the
-// line (`Post_Pendientes`) and its closing (`Cerrar`); it builds the widgets and actions named here.
+// line (`Post_Pendientes`), its opening (`Abrir_Presupuesto`) and its closing (`Cerrar`); it builds
+// the widgets and actions named here.
 class EditorLineas : public QWidget, public db::DatasetObserver
 {
     Q_OBJECT
@@ -64,6 +69,22 @@ public:
     int TicsAvisos() const { return m_tics; }
     // The pattern the manual code cell accepts on the focused row.
     QString Mascara_Codigo() const { return m_mascara; }
+
+    // After the first paint: an empty budget starts with the numbering wizard.
+    void WMTrasMostrar();
+    // The focused row's Ud. (Medición) cell in its editor, the row in edit: where a new row is
+    // typed in.
+    void Editar_Unidad();
+    void Editar_Medicion();
+    // The warnings of the focused row, the status bar and one tick of its timer.
+    void Preparar_Avisos();
+    bool Medicion_Descompuesta(int idProyect, int numreg);
+    void Actualizar_Barra_Estado();
+    void MessageTmrTimer();
+    // The focused line one place up or down in its work unit, or duplicated to other levels.
+    void PujarOperacioActExecute();
+    void BaixarOperacioActExecute();
+    void DuplicarOpActExecute();
 
     void AppendMnPopup();
     void SelectNumeracioActExecute();
@@ -114,6 +135,15 @@ public:
     void datasetDestroyed(db::Dataset &) override { m_lineasVivas = false; }
 
 protected:
+    // Showing opens the current project's budget once; after the first paint, WMTrasMostrar.
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // The current project's budget shown (also after changing project).
+    virtual void Abrir_Presupuesto() = 0;
+    void Editar(const QString &columna);
+    void Mover_Linea(bool subir);
+    // A failure written to the log under the window's name.
+    void log(const QString &donde, const std::exception &e);
     // Closing asks to keep or drop what is being typed, then closes the budget.
     void closeEvent(QCloseEvent *event) override;
     virtual void Cerrar() = 0;

@@ -434,27 +434,6 @@ void TPresupFIEBDCForm::retraducir()
 
 // ---------------------------------------------------------------- showing and closing
 
-void TPresupFIEBDCForm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous() || m_abierto)
-        return;
-    m_abierto = true;
-    m_cerrado = false;
-    Abrir_Presupuesto();
-    // With the project's name in its band.
-    budgets::Tamano_Editor(*this, *pnlSuperior);
-    m_trasMostrar = true;
-    update();
-}
-
-void TPresupFIEBDCForm::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (std::exchange(m_trasMostrar, false))
-        QMetaObject::invokeMethod(this, &TPresupFIEBDCForm::WMTrasMostrar, Qt::QueuedConnection);
-}
-
 void TPresupFIEBDCForm::Abrir_Presupuesto()
 {
     m_fila = {};
@@ -465,12 +444,6 @@ void TPresupFIEBDCForm::Abrir_Presupuesto()
     } catch (const std::exception &e) {
         log(QStringLiteral("Configurar_Numeracion"), e);
     }
-}
-
-void TPresupFIEBDCForm::WMTrasMostrar()
-{
-    if (m_abierto && Lineas().isActive() && Lineas().isEmpty())
-        SelectNumeracioAct->trigger();
 }
 
 void TPresupFIEBDCForm::Cerrar_Presupuesto()
@@ -502,11 +475,6 @@ void TPresupFIEBDCForm::Cerrar()
     core::ProcesarMensajesPendientes();
     Cerrar_Presupuesto();
     budgets::Soltar_Proyecto(m_core, QStringLiteral("LastFIEBDCId"), QStringLiteral("PresupFIEBDCForm"));
-}
-
-void TPresupFIEBDCForm::log(const QString &donde, const std::exception &e)
-{
-    m_core.log(QStringLiteral("PresupFIEBDCForm %1: %2").arg(donde, QString::fromUtf8(e.what())));
 }
 
 // ---------------------------------------------------------------- the project
@@ -553,19 +521,6 @@ void TPresupFIEBDCForm::lineaTecleada(db::Dataset &d)
         m_panel->Mostrar_Cifras();
 }
 
-void TPresupFIEBDCForm::Preparar_Avisos()
-{
-    m_ceros = budgets::Ceros_Linea(Lineas());
-    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
-    if (!m_avisos.isEmpty())
-        MessageTmr->start();
-}
-
-bool TPresupFIEBDCForm::Medicion_Descompuesta(int idProyect, int numreg)
-{
-    return budgets::Medicion_Descompuesta(m_core, idProyect, numreg);
-}
-
 void TPresupFIEBDCForm::Habilitar_Acciones()
 {
     db::TableDataset &l = Lineas();
@@ -594,36 +549,6 @@ void TPresupFIEBDCForm::Habilitar_Acciones()
     GridOperacions->update();
 }
 
-void TPresupFIEBDCForm::Actualizar_Barra_Estado()
-{
-    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
-}
-
-void TPresupFIEBDCForm::MessageTmrTimer()
-{
-    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
-                                         *MedicionCeroPnl, *BlinkPnl);
-}
-
-void TPresupFIEBDCForm::Editar_Unidad()
-{
-    Editar(QStringLiteral("UNIDAD"));
-}
-
-void TPresupFIEBDCForm::Editar_Medicion()
-{
-    Editar(QStringLiteral("Med"));
-}
-
-void TPresupFIEBDCForm::Editar(const QString &columna)
-{
-    core::ProcesarMensajesPendientes();
-    Habilitar_Acciones();
-    GridOperacions->setFocus();
-    core::EditarSiNavegando(Lineas());
-    GridOperacions->focusColumn(columna);
-}
-
 // ---------------------------------------------------------------- measurement, moves, duplicate, views
 
 void TPresupFIEBDCForm::ChangeMedicioActExecute()
@@ -636,28 +561,6 @@ void TPresupFIEBDCForm::ChangeMedicioActExecute()
         Lineas().calculateFields();
         m_panel->Mostrar_Cifras();
     }
-}
-
-void TPresupFIEBDCForm::PujarOperacioActExecute()
-{
-    Mover_Linea(true);
-}
-
-void TPresupFIEBDCForm::BaixarOperacioActExecute()
-{
-    Mover_Linea(false);
-}
-
-void TPresupFIEBDCForm::Mover_Linea(bool subir)
-{
-    if (esLinea() && grabar())
-        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
-}
-
-void TPresupFIEBDCForm::DuplicarOpActExecute()
-{
-    if (esLinea() && grabar())
-        Duplicar_Linea_Editor(Lineas(), Proyecto());
 }
 
 void TPresupFIEBDCForm::PlanningActExecute()

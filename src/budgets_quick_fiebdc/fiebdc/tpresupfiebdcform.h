@@ -67,21 +67,10 @@ public:
     std::function<ItemBase()> elegirItem;
 
     // ---- the window
-    void WMTrasMostrar();
-    void Editar_Unidad();
-    void Editar_Medicion();
-
-    void Preparar_Avisos();
     void Habilitar_Acciones() override;
-    bool Medicion_Descompuesta(int idProyect, int numreg);
-    void Actualizar_Barra_Estado();
-    void MessageTmrTimer();
 
     void sbSelProyectoClick();
     void ChangeMedicioActExecute();
-    void PujarOperacioActExecute();
-    void BaixarOperacioActExecute();
-    void DuplicarOpActExecute();
     // "Presupuesto": the figures of the budget over its freshly recalculated lines, the editor
     // back on its line afterwards.
     void PresupuestoActExecute();
@@ -102,15 +91,11 @@ public:
     void currentRowChanged(db::Dataset &d, int) override { cursorMovido(d); }
     void rowChanged(db::Dataset &d, int) override { lineaTecleada(d); }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void construir();
     void construirRejilla();
     void retraducir();
-    void Abrir_Presupuesto();
+    void Abrir_Presupuesto() override;
     void Cerrar_Presupuesto();
     void Cerrar() override;
     bool Es_Linea(const db::Dataset &linea) const override;
@@ -119,13 +104,10 @@ private:
     void cursorMovido(db::Dataset &d);
     // A value posted into the focused line: its warnings again when what they name changed.
     void lineaTecleada(db::Dataset &d);
-    void Mover_Linea(bool subir);
-    void Editar(const QString &columna);
     void exportar(int tipo, const char *extension);
     // A view of the budget's figures (`mostrar`, modal) over the freshly recalculated lines, the
     // lines read again and the editor back on its line afterwards; nothing without lines.
     void Abrir_Vista(const std::function<void()> &mostrar);
-    void log(const QString &donde, const std::exception &e);
 
     // The item's values on a new line, its decomposition written under it before it is posted.
     EstructuraLineas::Rellenar Rellenar_Item(const ItemBase &item);

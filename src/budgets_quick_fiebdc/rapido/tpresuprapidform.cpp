@@ -496,28 +496,6 @@ void TPresupRapidForm::retraducir()
 
 // ---------------------------------------------------------------- showing and closing
 
-void TPresupRapidForm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous() || m_abierto)
-        return;
-    m_abierto = true;
-    m_cerrado = false;
-    Abrir_Presupuesto();
-    // With the project's name in its band.
-    budgets::Tamano_Editor(*this, *pnlSuperior);
-    m_trasMostrar = true;
-    update();
-}
-
-void TPresupRapidForm::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // What follows showing waits until the window is on the screen.
-    if (std::exchange(m_trasMostrar, false))
-        QMetaObject::invokeMethod(this, &TPresupRapidForm::WMTrasMostrar, Qt::QueuedConnection);
-}
-
 void TPresupRapidForm::Abrir_Presupuesto()
 {
     m_fila = {};
@@ -529,12 +507,6 @@ void TPresupRapidForm::Abrir_Presupuesto()
         log(QStringLiteral("Configurar_Numeracion"), e);
     }
     M2ConstrEdt->setText(ui::formatWithMask(m_core.perfilTb().field("M2_CONSTR").asDouble(), u",0.00;-,0.00"));
-}
-
-void TPresupRapidForm::WMTrasMostrar()
-{
-    if (m_abierto && Lineas().isActive() && Lineas().isEmpty())
-        SelectNumeracioAct->trigger();
 }
 
 void TPresupRapidForm::Cerrar_Presupuesto()
@@ -555,11 +527,6 @@ void TPresupRapidForm::Cerrar()
     core::ProcesarMensajesPendientes();
     Cerrar_Presupuesto();
     budgets::Soltar_Proyecto(m_core, QStringLiteral("LastRapidId"), QStringLiteral("PresupRapidForm"));
-}
-
-void TPresupRapidForm::log(const QString &donde, const std::exception &e)
-{
-    m_core.log(QStringLiteral("PresupRapidForm %1: %2").arg(donde, QString::fromUtf8(e.what())));
 }
 
 // ---------------------------------------------------------------- the project
@@ -602,19 +569,6 @@ void TPresupRapidForm::lineaTecleada(db::Dataset &d)
                                 [this] { MessageTmrTimer(); }, m_avisos);
 }
 
-void TPresupRapidForm::Preparar_Avisos()
-{
-    m_ceros = budgets::Ceros_Linea(Lineas());
-    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
-    if (!m_avisos.isEmpty())
-        MessageTmr->start();
-}
-
-bool TPresupRapidForm::Medicion_Descompuesta(int idProyect, int numreg)
-{
-    return budgets::Medicion_Descompuesta(m_core, idProyect, numreg);
-}
-
 void TPresupRapidForm::Habilitar_Acciones()
 {
     db::TableDataset &l = Lineas();
@@ -638,36 +592,6 @@ void TPresupRapidForm::Habilitar_Acciones()
     // matched as typed.
     m_mascara = Mascara_Codigo_Usuario(l, m_core.perfilTb());
     GridOperacions->update();
-}
-
-void TPresupRapidForm::Actualizar_Barra_Estado()
-{
-    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
-}
-
-void TPresupRapidForm::MessageTmrTimer()
-{
-    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
-                                         *MedicionCeroPnl, *BlinkPnl);
-}
-
-void TPresupRapidForm::Editar_Unidad()
-{
-    Editar(QStringLiteral("UNIDAD"));
-}
-
-void TPresupRapidForm::Editar_Medicion()
-{
-    Editar(QStringLiteral("Med"));
-}
-
-void TPresupRapidForm::Editar(const QString &columna)
-{
-    core::ProcesarMensajesPendientes();
-    Habilitar_Acciones();
-    GridOperacions->setFocus();
-    core::EditarSiNavegando(Lineas());
-    GridOperacions->focusColumn(columna);
 }
 
 // ---------------------------------------------------------------- totals
@@ -720,28 +644,6 @@ void TPresupRapidForm::ChangeMedicioActExecute()
 {
     if (esLinea())
         PiezasEditorRapido::Medir(Lineas(), *GridOperacions, m_midiendo);
-}
-
-void TPresupRapidForm::PujarOperacioActExecute()
-{
-    Mover_Linea(true);
-}
-
-void TPresupRapidForm::BaixarOperacioActExecute()
-{
-    Mover_Linea(false);
-}
-
-void TPresupRapidForm::Mover_Linea(bool subir)
-{
-    if (esLinea() && grabar())
-        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
-}
-
-void TPresupRapidForm::DuplicarOpActExecute()
-{
-    if (esLinea() && grabar())
-        Duplicar_Linea_Editor(Lineas(), Proyecto());
 }
 
 void TPresupRapidForm::PlanningActExecute()

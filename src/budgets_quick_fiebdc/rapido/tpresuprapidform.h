@@ -119,22 +119,8 @@ private:
 public:
     // ---- end of structure operations ----
 
-    // ---- the window
-    // After the first paint: an empty budget starts with the numbering wizard.
-    void WMTrasMostrar();
-    // The focused row's Ud. (Medición) cell in its editor, the row in edit: where a new row is
-    // typed in.
-    void Editar_Unidad();
-    void Editar_Medicion();
-
     // ---- line entry
-    // The warnings of the focused row, the per-row rules of actions and cells, the status bar
-    // and one tick of its timer.
-    void Preparar_Avisos();
     void Habilitar_Acciones() override;
-    bool Medicion_Descompuesta(int idProyect, int numreg);
-    void Actualizar_Barra_Estado();
-    void MessageTmrTimer();
     // The footer's total and the price per built square metre shown.
     double Total() const { return m_total; }
     QString Precio_M2() const;
@@ -144,9 +130,6 @@ public:
     // the figures view shown modally from the current line; the editor ends on the view's row.
     void PresupuestoActExecute();
     void ChangeMedicioActExecute();
-    void PujarOperacioActExecute();
-    void BaixarOperacioActExecute();
-    void DuplicarOpActExecute();
     void PlanningActExecute();
     void ExportarExcelActExecute();
     void ExportarHtmlActExecute();
@@ -164,8 +147,6 @@ public:
     void rowChanged(db::Dataset &d, int) override { lineaTecleada(d); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -173,7 +154,7 @@ private:
     void construirRejilla();
     void retraducir();
     // The current project's budget shown (also after changing project).
-    void Abrir_Presupuesto();
+    void Abrir_Presupuesto() override;
     // Closing's work on the budget: row posted, project recalculated, lines closed; each
     // failure logged without stopping the rest.
     void Cerrar_Presupuesto();
@@ -185,9 +166,6 @@ private:
     void lineaTecleada(db::Dataset &d);
     void Calcular_Totales();
     void Situar_Total();
-    void Mover_Linea(bool subir);
-    void Editar(const QString &columna);
-    void log(const QString &donde, const std::exception &e);
 
     TPresupRapidDm &m_rapido;
 
