@@ -5,13 +5,24 @@
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
+#include "core/lib/imageneskuvo.h"
 #include "core/lib/mensajes.h"
 #include "platform/db/sqlstatement.h"
 #include "platform/db/tabledataset.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/datagrid.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QPaintEvent>
 #include <QShowEvent>
 
@@ -231,6 +242,135 @@ void EditorLineas::DuplicarOpActExecute()
 {
     if (esLinea() && grabar())
         Duplicar_Linea_Editor(Lineas(), Proyecto());
+}
+
+// ---------------------------------------------------------------- building
+
+void EditorLineas::Construir_Acciones(const QIcon &presupuesto, const std::function<void()> &propias)
+{
+    const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
+    auto accion = [this](const char *nombre, void (EditorLineas::*ejecutar)()) {
+        return ui::makeAction(this, nombre, ejecutar);
+    };
+    auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
+
+    AppendOperacioAct = accion("AppendOperacioAct", &EditorLineas::AppendOperacioActExecute);
+    AppendAct = accion("AppendAct", &EditorLineas::AppendOperacioActExecute);
+    icono(AppendAct, "document-new");
+    AppendCapitolAct = accion("AppendCapitolAct", &EditorLineas::AppendCapitolActExecute);
+    AppendUObraAct = accion("AppendUObraAct", &EditorLineas::AppendUObraActExecute);
+    ApendSavedOperacioAct = accion("ApendSavedOperacioAct", &EditorLineas::ApendSavedOperacioActExecute);
+    AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &EditorLineas::AppendCapitulAnexoActExecute);
+    InsertOperacioAct = accion("InsertOperacioAct", &EditorLineas::InsertOperacioActExecute);
+    InsertAct = accion("InsertAct", &EditorLineas::InsertOperacioActExecute);
+    icono(InsertAct, "insert-table-row");
+    InsertCapitolAct = accion("InsertCapitolAct", &EditorLineas::InsertCapitolActExecute);
+    InsertUObraAct = accion("InsertUObraAct", &EditorLineas::InsertUObraActExecute);
+    InsertSavedOperacioAct = accion("InsertSavedOperacioAct", &EditorLineas::InsertSavedOperacioActExecute);
+    BorrarAct = accion("BorrarAct", &EditorLineas::BorrarActExecute);
+    icono(BorrarAct, "edit-delete");
+    SelectNumeracioAct = accion("SelectNumeracioAct", &EditorLineas::SelectNumeracioActExecute);
+    BuscarAct = accion("BuscarAct", &EditorLineas::BuscarActExecute);
+    icono(BuscarAct, "edit-find");
+    if (propias)
+        propias();
+    PresupuestoAct = accion("PresupuestoAct", &EditorLineas::PresupuestoActExecute);
+    PresupuestoAct->setIcon(presupuesto);
+    PlanningAct = accion("PlanningAct", &EditorLineas::PlanningActExecute);
+    PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
+    ChangeMedicioAct = accion("ChangeMedicioAct", &EditorLineas::ChangeMedicioActExecute);
+    PujarOperacioAct = accion("PujarOperacioAct", &EditorLineas::PujarOperacioActExecute);
+    icono(PujarOperacioAct, "go-up");
+    BaixarOperacioAct = accion("BaixarOperacioAct", &EditorLineas::BaixarOperacioActExecute);
+    icono(BaixarOperacioAct, "go-down");
+    DuplicarOpAct = accion("DuplicarOpAct", &EditorLineas::DuplicarOpActExecute);
+    icono(DuplicarOpAct, "edit-copy");
+    GuardarOperacioUsuariAct = accion("GuardarOperacioUsuariAct", &EditorLineas::GuardarOperacioUsuariActExecute);
+    icono(GuardarOperacioUsuariAct, "document-save");
+    ExportarExcelAct = accion("ExportarExcelAct", &EditorLineas::ExportarExcelActExecute);
+    ExportarHtmlAct = accion("ExportarHtmlAct", &EditorLineas::ExportarHtmlActExecute);
+
+    // Ctrl+E and Ctrl+T name two actions each that do the same: the tool bar's have them, so
+    // that no key is ambiguous.
+    AppendAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    AppendCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    AppendUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    ApendSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    AppendCapitulAnexoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    InsertAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    InsertCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    InsertUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    InsertOperacioAct->setShortcut(QKeySequence(Qt::Key_Insert));
+    InsertSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    BorrarAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+}
+
+void EditorLineas::Construir_Banda(const QList<QAction *> &anadir, const QList<QAction *> &insertar,
+                                   const QList<QAction *> &principales)
+{
+    AppendMn = new QMenu(this);
+    AppendMn->setObjectName(QStringLiteral("AppendMn"));
+    AppendMn->addActions(anadir);
+    AppendMn->addSeparator();
+    AppendMn->addAction(AppendCapitulAnexoAct);
+    connect(AppendMn, &QMenu::aboutToShow, this, &EditorLineas::AppendMnPopup);
+    AppendAct->setMenu(AppendMn);
+    InsertMn = new QMenu(this);
+    InsertMn->setObjectName(QStringLiteral("InsertMn"));
+    InsertMn->addActions(insertar);
+    InsertAct->setMenu(InsertMn);
+    GridMn = new QMenu(this);
+    GridMn->setObjectName(QStringLiteral("GridMn"));
+    GridMn->addActions({ExportarExcelAct, ExportarHtmlAct});
+
+    pnlSuperior = new QWidget(this);
+    pnlSuperior->setObjectName(QStringLiteral("pnlSuperior"));
+    pnlSuperior->setFixedHeight(50);
+    tbPrincipal = new QToolBar(pnlSuperior);
+    tbPrincipal->setObjectName(QStringLiteral("tbPrincipal"));
+    tbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbPrincipal->setIconSize(QSize(18, 18));
+    tbPrincipal->addActions(principales);
+    for (QAction *a : {AppendAct, InsertAct})
+        if (auto *b = qobject_cast<QToolButton *>(tbPrincipal->widgetForAction(a)))
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+    lbProyecto = new QLabel(pnlSuperior);
+    lbProyecto->setObjectName(QStringLiteral("lbProyecto"));
+    deDescProyecto = new QLineEdit(pnlSuperior);
+    deDescProyecto->setObjectName(QStringLiteral("deDescProyecto"));
+    deDescProyecto->setReadOnly(true);
+    deDescProyecto->setFocusPolicy(Qt::NoFocus);
+    deDescProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
+    sbSelProyecto = new QToolButton(pnlSuperior);
+    sbSelProyecto->setObjectName(QStringLiteral("sbSelProyecto"));
+    sbSelProyecto->setIcon(core::TDBKUVO::Imagenes().icono(core::imagen::FichaProyecto));
+    sbSelProyecto->setIconSize(QSize(24, 24));
+    connect(sbSelProyecto, &QToolButton::clicked, this, &EditorLineas::sbSelProyectoClick);
+    auto *banda = new QHBoxLayout(pnlSuperior);
+    banda->setContentsMargins(4, 2, 4, 2);
+    banda->addWidget(tbPrincipal, 1);
+    banda->addWidget(lbProyecto);
+    banda->addWidget(deDescProyecto);
+    banda->addWidget(sbSelProyecto);
+}
+
+void EditorLineas::Construir_Barra_Estado()
+{
+    const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
+    StatusBar = b.barra;
+    lbGrupo = b.grupo;
+    BlinkPnl = b.marca;
+    MedicionCeroPnl = b.texto;
+    lbOperaciones = b.operaciones;
+
+    MessageTmr = new QTimer(this);
+    MessageTmr->setObjectName(QStringLiteral("MessageTmr"));
+    MessageTmr->setInterval(1000);
+    connect(MessageTmr, &QTimer::timeout, this, &EditorLineas::MessageTmrTimer);
 }
 
 } // namespace kuvo::budgets_quick_fiebdc

@@ -3,14 +3,17 @@
 #include "budgets/estructura/guardasestructura.h"
 #include "platform/db/dataset.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 
 class QAction;
 class QCloseEvent;
+class QIcon;
 class QPaintEvent;
 class QShowEvent;
 class QLabel;
@@ -86,6 +89,25 @@ public:
     void BaixarOperacioActExecute();
     void DuplicarOpActExecute();
 
+    // What the shared actions run, each kind's own.
+    virtual void AppendOperacioActExecute() = 0;
+    virtual void AppendCapitolActExecute() = 0;
+    virtual void AppendUObraActExecute() = 0;
+    virtual void ApendSavedOperacioActExecute() = 0;
+    virtual void AppendCapitulAnexoActExecute() = 0;
+    virtual void InsertOperacioActExecute() = 0;
+    virtual void InsertCapitolActExecute() = 0;
+    virtual void InsertUObraActExecute() = 0;
+    virtual void InsertSavedOperacioActExecute() = 0;
+    virtual void BorrarActExecute() = 0;
+    virtual void GuardarOperacioUsuariActExecute() = 0;
+    virtual void PresupuestoActExecute() = 0;
+    virtual void PlanningActExecute() = 0;
+    virtual void ChangeMedicioActExecute() = 0;
+    virtual void ExportarExcelActExecute() = 0;
+    virtual void ExportarHtmlActExecute() = 0;
+    virtual void sbSelProyectoClick() = 0;
+
     void AppendMnPopup();
     void SelectNumeracioActExecute();
     void BuscarActExecute();
@@ -144,6 +166,15 @@ protected:
     void Mover_Linea(bool subir);
     // A failure written to the log under the window's name.
     void log(const QString &donde, const std::exception &e);
+    // The shared actions with their keys, taken by the window's keys; `propias` makes the kind's
+    // own among them, and the figures action shows `presupuesto`.
+    void Construir_Acciones(const QIcon &presupuesto, const std::function<void()> &propias = {});
+    // The append, insert and grid menus (the items in the order given) and the top band with the
+    // main tool bar's actions and the project.
+    void Construir_Banda(const QList<QAction *> &anadir, const QList<QAction *> &insertar,
+                         const QList<QAction *> &principales);
+    // The status bar and the warnings' timer.
+    void Construir_Barra_Estado();
     // Closing asks to keep or drop what is being typed, then closes the budget.
     void closeEvent(QCloseEvent *event) override;
     virtual void Cerrar() = 0;

@@ -113,109 +113,14 @@ void TPresupFIEBDCForm::Abrir_Lineas()
 void TPresupFIEBDCForm::construir()
 {
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
-    auto accion = [this](const char *nombre, void (TPresupFIEBDCForm::*ejecutar)() = nullptr) {
-        return ui::makeAction(this, nombre, ejecutar);
-    };
-    auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
-
-    AppendOperacioAct = accion("AppendOperacioAct", &TPresupFIEBDCForm::AppendOperacioActExecute);
-    AppendAct = accion("AppendAct", &TPresupFIEBDCForm::AppendOperacioActExecute);
-    icono(AppendAct, "document-new");
-    AppendCapitolAct = accion("AppendCapitolAct", &TPresupFIEBDCForm::AppendCapitolActExecute);
-    AppendUObraAct = accion("AppendUObraAct", &TPresupFIEBDCForm::AppendUObraActExecute);
-    ApendSavedOperacioAct = accion("ApendSavedOperacioAct", &TPresupFIEBDCForm::ApendSavedOperacioActExecute);
-    AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &TPresupFIEBDCForm::AppendCapitulAnexoActExecute);
-    InsertOperacioAct = accion("InsertOperacioAct", &TPresupFIEBDCForm::InsertOperacioActExecute);
-    InsertAct = accion("InsertAct", &TPresupFIEBDCForm::InsertOperacioActExecute);
-    icono(InsertAct, "insert-table-row");
-    InsertCapitolAct = accion("InsertCapitolAct", &TPresupFIEBDCForm::InsertCapitolActExecute);
-    InsertUObraAct = accion("InsertUObraAct", &TPresupFIEBDCForm::InsertUObraActExecute);
-    InsertSavedOperacioAct = accion("InsertSavedOperacioAct", &TPresupFIEBDCForm::InsertSavedOperacioActExecute);
-    BorrarAct = accion("BorrarAct", &TPresupFIEBDCForm::BorrarActExecute);
-    icono(BorrarAct, "edit-delete");
-    SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupFIEBDCForm::SelectNumeracioActExecute);
-    BuscarAct = accion("BuscarAct", &TPresupFIEBDCForm::BuscarActExecute);
-    icono(BuscarAct, "edit-find");
-    CostesAct = accion("CostesAct", &TPresupFIEBDCForm::CostesActExecute);
-    CostesAct->setIcon(imagenes.icono(core::imagen::ComparativoMateriales));
-    PresupuestoAct = accion("PresupuestoAct", &TPresupFIEBDCForm::PresupuestoActExecute);
-    PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoFiebdc));
-    PlanningAct = accion("PlanningAct", &TPresupFIEBDCForm::PlanningActExecute);
-    PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
-    ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupFIEBDCForm::ChangeMedicioActExecute);
-    PujarOperacioAct = accion("PujarOperacioAct", &TPresupFIEBDCForm::PujarOperacioActExecute);
-    icono(PujarOperacioAct, "go-up");
-    BaixarOperacioAct = accion("BaixarOperacioAct", &TPresupFIEBDCForm::BaixarOperacioActExecute);
-    icono(BaixarOperacioAct, "go-down");
-    DuplicarOpAct = accion("DuplicarOpAct", &TPresupFIEBDCForm::DuplicarOpActExecute);
-    icono(DuplicarOpAct, "edit-copy");
-    GuardarOperacioUsuariAct = accion("GuardarOperacioUsuariAct", &TPresupFIEBDCForm::GuardarOperacioUsuariActExecute);
-    icono(GuardarOperacioUsuariAct, "document-save");
-    ExportarExcelAct = accion("ExportarExcelAct", &TPresupFIEBDCForm::ExportarExcelActExecute);
-    ExportarHtmlAct = accion("ExportarHtmlAct", &TPresupFIEBDCForm::ExportarHtmlActExecute);
-
-    AppendAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    AppendCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    AppendUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    ApendSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    AppendCapitulAnexoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    InsertAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    InsertCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    InsertUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    InsertOperacioAct->setShortcut(QKeySequence(Qt::Key_Insert));
-    InsertSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    BorrarAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-    }
-
-    AppendMn = new QMenu(this);
-    AppendMn->setObjectName(QStringLiteral("AppendMn"));
-    AppendMn->addActions({AppendCapitolAct, AppendUObraAct, AppendOperacioAct, ApendSavedOperacioAct});
-    AppendMn->addSeparator();
-    AppendMn->addAction(AppendCapitulAnexoAct);
-    connect(AppendMn, &QMenu::aboutToShow, this, &TPresupFIEBDCForm::AppendMnPopup);
-    AppendAct->setMenu(AppendMn);
-    InsertMn = new QMenu(this);
-    InsertMn->setObjectName(QStringLiteral("InsertMn"));
-    InsertMn->addActions({InsertCapitolAct, InsertUObraAct, InsertOperacioAct, InsertSavedOperacioAct});
-    InsertAct->setMenu(InsertMn);
-    GridMn = new QMenu(this);
-    GridMn->setObjectName(QStringLiteral("GridMn"));
-    GridMn->addActions({ExportarExcelAct, ExportarHtmlAct});
-
-    // ---- top band
-    pnlSuperior = new QWidget(this);
-    pnlSuperior->setObjectName(QStringLiteral("pnlSuperior"));
-    pnlSuperior->setFixedHeight(50);
-    tbPrincipal = new QToolBar(pnlSuperior);
-    tbPrincipal->setObjectName(QStringLiteral("tbPrincipal"));
-    tbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbPrincipal->setIconSize(QSize(18, 18));
-    tbPrincipal->addActions(
-        {AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, CostesAct, PresupuestoAct, PlanningAct});
-    for (QAction *a : {AppendAct, InsertAct})
-        if (auto *b = qobject_cast<QToolButton *>(tbPrincipal->widgetForAction(a)))
-            b->setPopupMode(QToolButton::MenuButtonPopup);
-    lbProyecto = new QLabel(pnlSuperior);
-    lbProyecto->setObjectName(QStringLiteral("lbProyecto"));
-    deDescProyecto = new QLineEdit(pnlSuperior);
-    deDescProyecto->setObjectName(QStringLiteral("deDescProyecto"));
-    deDescProyecto->setReadOnly(true);
-    deDescProyecto->setFocusPolicy(Qt::NoFocus);
-    deDescProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
-    sbSelProyecto = new QToolButton(pnlSuperior);
-    sbSelProyecto->setObjectName(QStringLiteral("sbSelProyecto"));
-    sbSelProyecto->setIcon(imagenes.icono(core::imagen::FichaProyecto));
-    sbSelProyecto->setIconSize(QSize(24, 24));
-    connect(sbSelProyecto, &QToolButton::clicked, this, &TPresupFIEBDCForm::sbSelProyectoClick);
-    auto *banda = new QHBoxLayout(pnlSuperior);
-    banda->setContentsMargins(4, 2, 4, 2);
-    banda->addWidget(tbPrincipal, 1);
-    banda->addWidget(lbProyecto);
-    banda->addWidget(deDescProyecto);
-    banda->addWidget(sbSelProyecto);
+    Construir_Acciones(imagenes.icono(core::imagen::PresupuestoFiebdc), [this, &imagenes] {
+        CostesAct = ui::makeAction(this, "CostesAct", &TPresupFIEBDCForm::CostesActExecute);
+        CostesAct->setIcon(imagenes.icono(core::imagen::ComparativoMateriales));
+    });
+    Construir_Banda({AppendCapitolAct, AppendUObraAct, AppendOperacioAct, ApendSavedOperacioAct},
+                    {InsertCapitolAct, InsertUObraAct, InsertOperacioAct, InsertSavedOperacioAct},
+                    {AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, CostesAct, PresupuestoAct,
+                     PlanningAct});
 
     // ---- the grid with its tool bar over the decomposition panel
     spDescompuesto = new QSplitter(Qt::Vertical, this);
@@ -240,19 +145,7 @@ void TPresupFIEBDCForm::construir()
     spDescompuesto->setStretchFactor(0, 1);
     spDescompuesto->setStretchFactor(1, 1);
 
-    {
-        const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
-        StatusBar = b.barra;
-        lbGrupo = b.grupo;
-        BlinkPnl = b.marca;
-        MedicionCeroPnl = b.texto;
-        lbOperaciones = b.operaciones;
-    }
-
-    MessageTmr = new QTimer(this);
-    MessageTmr->setObjectName(QStringLiteral("MessageTmr"));
-    MessageTmr->setInterval(1000);
-    connect(MessageTmr, &QTimer::timeout, this, &TPresupFIEBDCForm::MessageTmrTimer);
+    Construir_Barra_Estado();
 
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);

@@ -36,17 +36,17 @@ public:
     EstructuraLineas &Estructura() { return *m_estructura; }
 
     // ---- Structure operations and items of the price bases (estructurafiebdc.cpp)
-    void AppendOperacioActExecute();
-    void InsertOperacioActExecute();
-    void ApendSavedOperacioActExecute();
-    void InsertSavedOperacioActExecute();
-    void AppendCapitolActExecute();
-    void AppendCapitulAnexoActExecute();
-    void AppendUObraActExecute();
-    void InsertCapitolActExecute();
-    void InsertUObraActExecute();
-    void BorrarActExecute();
-    void GuardarOperacioUsuariActExecute();
+    void AppendOperacioActExecute() override;
+    void InsertOperacioActExecute() override;
+    void ApendSavedOperacioActExecute() override;
+    void InsertSavedOperacioActExecute() override;
+    void AppendCapitolActExecute() override;
+    void AppendCapitulAnexoActExecute() override;
+    void AppendUObraActExecute() override;
+    void InsertCapitolActExecute() override;
+    void InsertUObraActExecute() override;
+    void BorrarActExecute() override;
+    void GuardarOperacioUsuariActExecute() override;
 
     // What a picked item of the price bases gives its line (the picker's texts, as it writes
     // them) and the texts of its chapter and sub-chapter in the base.
@@ -69,17 +69,17 @@ public:
     // ---- the window
     void Habilitar_Acciones() override;
 
-    void sbSelProyectoClick();
-    void ChangeMedicioActExecute();
+    void sbSelProyectoClick() override;
+    void ChangeMedicioActExecute() override;
     // "Presupuesto": the figures of the budget over its freshly recalculated lines, the editor
     // back on its line afterwards.
-    void PresupuestoActExecute();
+    void PresupuestoActExecute() override;
     // "Costes": the costs of the budget's components over its freshly recalculated lines, the
     // editor back on its line afterwards.
     void CostesActExecute();
-    void PlanningActExecute();
-    void ExportarExcelActExecute();
-    void ExportarHtmlActExecute();
+    void PlanningActExecute() override;
+    void ExportarExcelActExecute() override;
+    void ExportarHtmlActExecute() override;
     // Where the grid's export goes, without its extension.
     static QString Ruta_Exportacion();
 

@@ -123,111 +123,11 @@ void TPresupRapidForm::Abrir_Lineas()
 
 void TPresupRapidForm::construir()
 {
-    const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
-    auto accion = [this](const char *nombre, void (TPresupRapidForm::*ejecutar)() = nullptr) {
-        return ui::makeAction(this, nombre, ejecutar);
-    };
-    auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
-
-    AppendOperacioAct = accion("AppendOperacioAct", &TPresupRapidForm::AppendOperacioActExecute);
-    AppendAct = accion("AppendAct", &TPresupRapidForm::AppendOperacioActExecute);
-    icono(AppendAct, "document-new");
-    AppendCapitolAct = accion("AppendCapitolAct", &TPresupRapidForm::AppendCapitolActExecute);
-    AppendUObraAct = accion("AppendUObraAct", &TPresupRapidForm::AppendUObraActExecute);
-    ApendSavedOperacioAct = accion("ApendSavedOperacioAct", &TPresupRapidForm::ApendSavedOperacioActExecute);
-    AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &TPresupRapidForm::AppendCapitulAnexoActExecute);
-    InsertOperacioAct = accion("InsertOperacioAct", &TPresupRapidForm::InsertOperacioActExecute);
-    InsertAct = accion("InsertAct", &TPresupRapidForm::InsertOperacioActExecute);
-    icono(InsertAct, "insert-table-row");
-    InsertCapitolAct = accion("InsertCapitolAct", &TPresupRapidForm::InsertCapitolActExecute);
-    InsertUObraAct = accion("InsertUObraAct", &TPresupRapidForm::InsertUObraActExecute);
-    InsertSavedOperacioAct = accion("InsertSavedOperacioAct", &TPresupRapidForm::InsertSavedOperacioActExecute);
-    BorrarAct = accion("BorrarAct", &TPresupRapidForm::BorrarActExecute);
-    icono(BorrarAct, "edit-delete");
-    SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupRapidForm::SelectNumeracioActExecute);
-    BuscarAct = accion("BuscarAct", &TPresupRapidForm::BuscarActExecute);
-    icono(BuscarAct, "edit-find");
-    // The planning view of quick budgets is not in the program yet.
-    PresupuestoAct = accion("PresupuestoAct", &TPresupRapidForm::PresupuestoActExecute);
-    PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoRapido));
-    PlanningAct = accion("PlanningAct", &TPresupRapidForm::PlanningActExecute);
-    PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
-    ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupRapidForm::ChangeMedicioActExecute);
-    PujarOperacioAct = accion("PujarOperacioAct", &TPresupRapidForm::PujarOperacioActExecute);
-    icono(PujarOperacioAct, "go-up");
-    BaixarOperacioAct = accion("BaixarOperacioAct", &TPresupRapidForm::BaixarOperacioActExecute);
-    icono(BaixarOperacioAct, "go-down");
-    DuplicarOpAct = accion("DuplicarOpAct", &TPresupRapidForm::DuplicarOpActExecute);
-    icono(DuplicarOpAct, "edit-copy");
-    GuardarOperacioUsuariAct = accion("GuardarOperacioUsuariAct", &TPresupRapidForm::GuardarOperacioUsuariActExecute);
-    icono(GuardarOperacioUsuariAct, "document-save");
-    ExportarExcelAct = accion("ExportarExcelAct", &TPresupRapidForm::ExportarExcelActExecute);
-    ExportarHtmlAct = accion("ExportarHtmlAct", &TPresupRapidForm::ExportarHtmlActExecute);
-
-    // Ctrl+E and Ctrl+T name two actions each that do the same: the tool bar's have them, so
-    // that no key is ambiguous.
-    AppendAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    AppendCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    AppendUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    ApendSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    AppendCapitulAnexoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    InsertAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    InsertCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    InsertUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    InsertOperacioAct->setShortcut(QKeySequence(Qt::Key_Insert));
-    InsertSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    BorrarAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-    }
-
-    AppendMn = new QMenu(this);
-    AppendMn->setObjectName(QStringLiteral("AppendMn"));
-    AppendMn->addActions({AppendCapitolAct, AppendUObraAct, ApendSavedOperacioAct, AppendOperacioAct});
-    AppendMn->addSeparator();
-    AppendMn->addAction(AppendCapitulAnexoAct);
-    connect(AppendMn, &QMenu::aboutToShow, this, &TPresupRapidForm::AppendMnPopup);
-    AppendAct->setMenu(AppendMn);
-    InsertMn = new QMenu(this);
-    InsertMn->setObjectName(QStringLiteral("InsertMn"));
-    InsertMn->addActions({InsertCapitolAct, InsertUObraAct, InsertSavedOperacioAct, InsertOperacioAct});
-    InsertAct->setMenu(InsertMn);
-    GridMn = new QMenu(this);
-    GridMn->setObjectName(QStringLiteral("GridMn"));
-    GridMn->addActions({ExportarExcelAct, ExportarHtmlAct});
-
-    // ---- top band
-    pnlSuperior = new QWidget(this);
-    pnlSuperior->setObjectName(QStringLiteral("pnlSuperior"));
-    pnlSuperior->setFixedHeight(50);
-    tbPrincipal = new QToolBar(pnlSuperior);
-    tbPrincipal->setObjectName(QStringLiteral("tbPrincipal"));
-    tbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbPrincipal->setIconSize(QSize(18, 18));
-    tbPrincipal->addActions({AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, PresupuestoAct, PlanningAct});
-    for (QAction *a : {AppendAct, InsertAct})
-        if (auto *b = qobject_cast<QToolButton *>(tbPrincipal->widgetForAction(a)))
-            b->setPopupMode(QToolButton::MenuButtonPopup);
+    Construir_Acciones(core::TDBKUVO::Imagenes().icono(core::imagen::PresupuestoRapido));
+    Construir_Banda({AppendCapitolAct, AppendUObraAct, ApendSavedOperacioAct, AppendOperacioAct},
+                    {InsertCapitolAct, InsertUObraAct, InsertSavedOperacioAct, InsertOperacioAct},
+                    {AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, PresupuestoAct, PlanningAct});
     tbPrincipal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    lbProyecto = new QLabel(pnlSuperior);
-    lbProyecto->setObjectName(QStringLiteral("lbProyecto"));
-    deDescProyecto = new QLineEdit(pnlSuperior);
-    deDescProyecto->setObjectName(QStringLiteral("deDescProyecto"));
-    deDescProyecto->setReadOnly(true);
-    deDescProyecto->setFocusPolicy(Qt::NoFocus);
-    deDescProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
-    sbSelProyecto = new QToolButton(pnlSuperior);
-    sbSelProyecto->setObjectName(QStringLiteral("sbSelProyecto"));
-    sbSelProyecto->setIcon(imagenes.icono(core::imagen::FichaProyecto));
-    sbSelProyecto->setIconSize(QSize(24, 24));
-    connect(sbSelProyecto, &QToolButton::clicked, this, &TPresupRapidForm::sbSelProyectoClick);
-    auto *banda = new QHBoxLayout(pnlSuperior);
-    banda->setContentsMargins(4, 2, 4, 2);
-    banda->addWidget(tbPrincipal, 1);
-    banda->addWidget(lbProyecto);
-    banda->addWidget(deDescProyecto);
-    banda->addWidget(sbSelProyecto);
 
     // ---- the grid with its tool bar, and under it the total and the built area
     auto *centro = new QWidget(this);
@@ -283,19 +183,7 @@ void TPresupRapidForm::construir()
 
     // ---- status bar: shown, as in the other editors, so that a line's warnings and a picked
     // item's new price are seen
-    {
-        const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
-        StatusBar = b.barra;
-        lbGrupo = b.grupo;
-        BlinkPnl = b.marca;
-        MedicionCeroPnl = b.texto;
-        lbOperaciones = b.operaciones;
-    }
-
-    MessageTmr = new QTimer(this);
-    MessageTmr->setObjectName(QStringLiteral("MessageTmr"));
-    MessageTmr->setInterval(1000);
-    connect(MessageTmr, &QTimer::timeout, this, &TPresupRapidForm::MessageTmrTimer);
+    Construir_Barra_Estado();
 
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);

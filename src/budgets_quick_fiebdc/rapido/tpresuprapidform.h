@@ -39,20 +39,20 @@ public:
     // ---- Structure operations (estructurarapido.cpp) ----
     // Append at the end of the budget, insert at the focused row, delete the focused row; the
     // positions that follow are renumbered without a gap.
-    void AppendOperacioActExecute();
-    void AppendCapitolActExecute();
-    void AppendCapitulAnexoActExecute();
-    void AppendUObraActExecute();
-    void InsertOperacioActExecute();
-    void InsertCapitolActExecute();
-    void InsertUObraActExecute();
-    void BorrarActExecute();
+    void AppendOperacioActExecute() override;
+    void AppendCapitolActExecute() override;
+    void AppendCapitulAnexoActExecute() override;
+    void AppendUObraActExecute() override;
+    void InsertOperacioActExecute() override;
+    void InsertCapitolActExecute() override;
+    void InsertUObraActExecute() override;
+    void BorrarActExecute() override;
     // A line from the operations tree at the end, or at the focused row (the attendance cards
     // refuse it there even on an annexed row); nothing when nothing was picked.
-    void ApendSavedOperacioActExecute();
-    void InsertSavedOperacioActExecute();
+    void ApendSavedOperacioActExecute() override;
+    void InsertSavedOperacioActExecute() override;
     // The focused line kept as a user operation under a chapter the user chooses.
-    void GuardarOperacioUsuariActExecute();
+    void GuardarOperacioUsuariActExecute() override;
     // The chapter dialog shown: the chapter chosen, or -1 when it was cancelled.
     int Elegir_Capitulo_Operacion();
     // The focused line written as a user operation of the chapter; false after telling the user
@@ -125,14 +125,14 @@ public:
     double Total() const { return m_total; }
     QString Precio_M2() const;
 
-    void sbSelProyectoClick();
+    void sbSelProyectoClick() override;
     // "Presupuesto": the budget posted, recalculated and its chapters and work units rebuilt, then
     // the figures view shown modally from the current line; the editor ends on the view's row.
-    void PresupuestoActExecute();
-    void ChangeMedicioActExecute();
-    void PlanningActExecute();
-    void ExportarExcelActExecute();
-    void ExportarHtmlActExecute();
+    void PresupuestoActExecute() override;
+    void ChangeMedicioActExecute() override;
+    void PlanningActExecute() override;
+    void ExportarExcelActExecute() override;
+    void ExportarHtmlActExecute() override;
     // Where the grid's export goes, without its extension.
     static QString Ruta_Exportacion();
 
