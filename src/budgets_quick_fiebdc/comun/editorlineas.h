@@ -43,8 +43,9 @@ namespace kuvo::budgets_quick_fiebdc {
 // the actions and widgets they share and the steps that only their data tell apart.
 // A kind gives it its line dataset (which outlives the window), which rows are budget lines
 // (`Es_Linea`), its per-row rules of the actions (`Habilitar_Acciones`), what it posts before the
-// line (`Post_Pendientes`), its opening (`Abrir_Presupuesto`) and its closing (`Cerrar`); it builds
-// the widgets and actions named here.
+// line (`Post_Pendientes`), its opening (`Abrir_Presupuesto`), its closing (`Cerrar`) and what the
+// shared actions run; it calls Construir_Acciones, Construir_Banda and Construir_Barra_Estado and
+// builds its grid into GridOperacions and the rest of its layout.
 class EditorLineas : public QWidget, public db::DatasetObserver
 {
     Q_OBJECT
