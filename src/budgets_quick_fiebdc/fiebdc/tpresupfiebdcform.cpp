@@ -63,12 +63,9 @@ TPresupFIEBDCForm::TPresupFIEBDCForm(QWidget *parent)
 
 TPresupFIEBDCForm::TPresupFIEBDCForm(core::TDBKUVO &core, budgets::TPartidesDm &partides, TPresupFIEBDCDm &fiebdc,
                                      QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      m_core(core), m_partides(partides), m_fiebdc(fiebdc)
+    : EditorLineas(core, partides, fiebdc.PartidesProjecteTb(), parent), m_fiebdc(fiebdc)
 {
     setObjectName(QStringLiteral("PresupFIEBDCForm"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_mascara = Mascara_Codigo_Usuario(Lineas(), m_core.perfilTb());
     EstructuraLineas::Editor editor;
     editor.lineas = [this]() -> db::TableDataset & { return Lineas(); };
@@ -104,16 +101,6 @@ TPresupFIEBDCForm::~TPresupFIEBDCForm()
     GridOperacions = nullptr;
 }
 
-db::TableDataset &TPresupFIEBDCForm::Lineas()
-{
-    return m_fiebdc.PartidesProjecteTb();
-}
-
-int TPresupFIEBDCForm::Proyecto() const
-{
-    return m_core.perfilTb().field("IDPROYECT").asInt();
-}
-
 void TPresupFIEBDCForm::Abrir_Lineas()
 {
     db::TableDataset &l = Lineas();
@@ -126,109 +113,14 @@ void TPresupFIEBDCForm::Abrir_Lineas()
 void TPresupFIEBDCForm::construir()
 {
     const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
-    auto accion = [this](const char *nombre, void (TPresupFIEBDCForm::*ejecutar)() = nullptr) {
-        return ui::makeAction(this, nombre, ejecutar);
-    };
-    auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
-
-    AppendOperacioAct = accion("AppendOperacioAct", &TPresupFIEBDCForm::AppendOperacioActExecute);
-    AppendAct = accion("AppendAct", &TPresupFIEBDCForm::AppendOperacioActExecute);
-    icono(AppendAct, "document-new");
-    AppendCapitolAct = accion("AppendCapitolAct", &TPresupFIEBDCForm::AppendCapitolActExecute);
-    AppendUObraAct = accion("AppendUObraAct", &TPresupFIEBDCForm::AppendUObraActExecute);
-    ApendSavedOperacioAct = accion("ApendSavedOperacioAct", &TPresupFIEBDCForm::ApendSavedOperacioActExecute);
-    AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &TPresupFIEBDCForm::AppendCapitulAnexoActExecute);
-    InsertOperacioAct = accion("InsertOperacioAct", &TPresupFIEBDCForm::InsertOperacioActExecute);
-    InsertAct = accion("InsertAct", &TPresupFIEBDCForm::InsertOperacioActExecute);
-    icono(InsertAct, "insert-table-row");
-    InsertCapitolAct = accion("InsertCapitolAct", &TPresupFIEBDCForm::InsertCapitolActExecute);
-    InsertUObraAct = accion("InsertUObraAct", &TPresupFIEBDCForm::InsertUObraActExecute);
-    InsertSavedOperacioAct = accion("InsertSavedOperacioAct", &TPresupFIEBDCForm::InsertSavedOperacioActExecute);
-    BorrarAct = accion("BorrarAct", &TPresupFIEBDCForm::BorrarActExecute);
-    icono(BorrarAct, "edit-delete");
-    SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupFIEBDCForm::SelectNumeracioActExecute);
-    BuscarAct = accion("BuscarAct", &TPresupFIEBDCForm::BuscarActExecute);
-    icono(BuscarAct, "edit-find");
-    CostesAct = accion("CostesAct", &TPresupFIEBDCForm::CostesActExecute);
-    CostesAct->setIcon(imagenes.icono(core::imagen::ComparativoMateriales));
-    PresupuestoAct = accion("PresupuestoAct", &TPresupFIEBDCForm::PresupuestoActExecute);
-    PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoFiebdc));
-    PlanningAct = accion("PlanningAct", &TPresupFIEBDCForm::PlanningActExecute);
-    PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
-    ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupFIEBDCForm::ChangeMedicioActExecute);
-    PujarOperacioAct = accion("PujarOperacioAct", &TPresupFIEBDCForm::PujarOperacioActExecute);
-    icono(PujarOperacioAct, "go-up");
-    BaixarOperacioAct = accion("BaixarOperacioAct", &TPresupFIEBDCForm::BaixarOperacioActExecute);
-    icono(BaixarOperacioAct, "go-down");
-    DuplicarOpAct = accion("DuplicarOpAct", &TPresupFIEBDCForm::DuplicarOpActExecute);
-    icono(DuplicarOpAct, "edit-copy");
-    GuardarOperacioUsuariAct = accion("GuardarOperacioUsuariAct", &TPresupFIEBDCForm::GuardarOperacioUsuariActExecute);
-    icono(GuardarOperacioUsuariAct, "document-save");
-    ExportarExcelAct = accion("ExportarExcelAct", &TPresupFIEBDCForm::ExportarExcelActExecute);
-    ExportarHtmlAct = accion("ExportarHtmlAct", &TPresupFIEBDCForm::ExportarHtmlActExecute);
-
-    AppendAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    AppendCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    AppendUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    ApendSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    AppendCapitulAnexoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    InsertAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    InsertCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    InsertUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    InsertOperacioAct->setShortcut(QKeySequence(Qt::Key_Insert));
-    InsertSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    BorrarAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-    }
-
-    AppendMn = new QMenu(this);
-    AppendMn->setObjectName(QStringLiteral("AppendMn"));
-    AppendMn->addActions({AppendCapitolAct, AppendUObraAct, AppendOperacioAct, ApendSavedOperacioAct});
-    AppendMn->addSeparator();
-    AppendMn->addAction(AppendCapitulAnexoAct);
-    connect(AppendMn, &QMenu::aboutToShow, this, &TPresupFIEBDCForm::AppendMnPopup);
-    AppendAct->setMenu(AppendMn);
-    InsertMn = new QMenu(this);
-    InsertMn->setObjectName(QStringLiteral("InsertMn"));
-    InsertMn->addActions({InsertCapitolAct, InsertUObraAct, InsertOperacioAct, InsertSavedOperacioAct});
-    InsertAct->setMenu(InsertMn);
-    GridMn = new QMenu(this);
-    GridMn->setObjectName(QStringLiteral("GridMn"));
-    GridMn->addActions({ExportarExcelAct, ExportarHtmlAct});
-
-    // ---- top band
-    pnlSuperior = new QWidget(this);
-    pnlSuperior->setObjectName(QStringLiteral("pnlSuperior"));
-    pnlSuperior->setFixedHeight(50);
-    tbPrincipal = new QToolBar(pnlSuperior);
-    tbPrincipal->setObjectName(QStringLiteral("tbPrincipal"));
-    tbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbPrincipal->setIconSize(QSize(18, 18));
-    tbPrincipal->addActions(
-        {AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, CostesAct, PresupuestoAct, PlanningAct});
-    for (QAction *a : {AppendAct, InsertAct})
-        if (auto *b = qobject_cast<QToolButton *>(tbPrincipal->widgetForAction(a)))
-            b->setPopupMode(QToolButton::MenuButtonPopup);
-    lbProyecto = new QLabel(pnlSuperior);
-    lbProyecto->setObjectName(QStringLiteral("lbProyecto"));
-    deDescProyecto = new QLineEdit(pnlSuperior);
-    deDescProyecto->setObjectName(QStringLiteral("deDescProyecto"));
-    deDescProyecto->setReadOnly(true);
-    deDescProyecto->setFocusPolicy(Qt::NoFocus);
-    deDescProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
-    sbSelProyecto = new QToolButton(pnlSuperior);
-    sbSelProyecto->setObjectName(QStringLiteral("sbSelProyecto"));
-    sbSelProyecto->setIcon(imagenes.icono(core::imagen::FichaProyecto));
-    sbSelProyecto->setIconSize(QSize(24, 24));
-    connect(sbSelProyecto, &QToolButton::clicked, this, &TPresupFIEBDCForm::sbSelProyectoClick);
-    auto *banda = new QHBoxLayout(pnlSuperior);
-    banda->setContentsMargins(4, 2, 4, 2);
-    banda->addWidget(tbPrincipal, 1);
-    banda->addWidget(lbProyecto);
-    banda->addWidget(deDescProyecto);
-    banda->addWidget(sbSelProyecto);
+    Construir_Acciones(imagenes.icono(core::imagen::PresupuestoFiebdc), [this, &imagenes] {
+        CostesAct = ui::makeAction(this, "CostesAct", &TPresupFIEBDCForm::CostesActExecute);
+        CostesAct->setIcon(imagenes.icono(core::imagen::ComparativoMateriales));
+    });
+    Construir_Banda({AppendCapitolAct, AppendUObraAct, AppendOperacioAct, ApendSavedOperacioAct},
+                    {InsertCapitolAct, InsertUObraAct, InsertOperacioAct, InsertSavedOperacioAct},
+                    {AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, CostesAct, PresupuestoAct,
+                     PlanningAct});
 
     // ---- the grid with its tool bar over the decomposition panel
     spDescompuesto = new QSplitter(Qt::Vertical, this);
@@ -253,19 +145,7 @@ void TPresupFIEBDCForm::construir()
     spDescompuesto->setStretchFactor(0, 1);
     spDescompuesto->setStretchFactor(1, 1);
 
-    {
-        const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
-        StatusBar = b.barra;
-        lbGrupo = b.grupo;
-        BlinkPnl = b.marca;
-        MedicionCeroPnl = b.texto;
-        lbOperaciones = b.operaciones;
-    }
-
-    MessageTmr = new QTimer(this);
-    MessageTmr->setObjectName(QStringLiteral("MessageTmr"));
-    MessageTmr->setInterval(1000);
-    connect(MessageTmr, &QTimer::timeout, this, &TPresupFIEBDCForm::MessageTmrTimer);
+    Construir_Barra_Estado();
 
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -447,27 +327,6 @@ void TPresupFIEBDCForm::retraducir()
 
 // ---------------------------------------------------------------- showing and closing
 
-void TPresupFIEBDCForm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous() || m_abierto)
-        return;
-    m_abierto = true;
-    m_cerrado = false;
-    Abrir_Presupuesto();
-    // With the project's name in its band.
-    budgets::Tamano_Editor(*this, *pnlSuperior);
-    m_trasMostrar = true;
-    update();
-}
-
-void TPresupFIEBDCForm::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (std::exchange(m_trasMostrar, false))
-        QMetaObject::invokeMethod(this, &TPresupFIEBDCForm::WMTrasMostrar, Qt::QueuedConnection);
-}
-
 void TPresupFIEBDCForm::Abrir_Presupuesto()
 {
     m_fila = {};
@@ -478,24 +337,6 @@ void TPresupFIEBDCForm::Abrir_Presupuesto()
     } catch (const std::exception &e) {
         log(QStringLiteral("Configurar_Numeracion"), e);
     }
-}
-
-void TPresupFIEBDCForm::WMTrasMostrar()
-{
-    if (m_abierto && Lineas().isActive() && Lineas().isEmpty())
-        SelectNumeracioAct->trigger();
-}
-
-void TPresupFIEBDCForm::closeEvent(QCloseEvent *event)
-{
-    if (m_lineasVivas && m_abierto && !m_cerrado) {
-        if (!budgets::Confirmar_Cierre_Editor({GridOperacions})) {
-            event->ignore();
-            return;
-        }
-        Cerrar();
-    }
-    QWidget::closeEvent(event);
 }
 
 void TPresupFIEBDCForm::Cerrar_Presupuesto()
@@ -509,6 +350,16 @@ void TPresupFIEBDCForm::Cerrar_Presupuesto()
     PiezasEditorRapido::Cerrar_Lineas_Proyecto(m_core, Lineas(), objectName());
 }
 
+bool TPresupFIEBDCForm::Es_Linea(const db::Dataset &linea) const
+{
+    return TPresupFIEBDCDm::Es_Linea_Presupuesto(linea);
+}
+
+void TPresupFIEBDCForm::Post_Pendientes()
+{
+    m_panel->Post_Pendientes();
+}
+
 void TPresupFIEBDCForm::Cerrar()
 {
     m_cerrado = true;
@@ -517,11 +368,6 @@ void TPresupFIEBDCForm::Cerrar()
     core::ProcesarMensajesPendientes();
     Cerrar_Presupuesto();
     budgets::Soltar_Proyecto(m_core, QStringLiteral("LastFIEBDCId"), QStringLiteral("PresupFIEBDCForm"));
-}
-
-void TPresupFIEBDCForm::log(const QString &donde, const std::exception &e)
-{
-    m_core.log(QStringLiteral("PresupFIEBDCForm %1: %2").arg(donde, QString::fromUtf8(e.what())));
 }
 
 // ---------------------------------------------------------------- the project
@@ -536,87 +382,7 @@ void TPresupFIEBDCForm::sbSelProyectoClick()
 
 // ---------------------------------------------------------------- numbering, find, positions
 
-void TPresupFIEBDCForm::Configurar_Numeracion()
-{
-    PiezasEditorRapido::Aplicar_Numeracion(m_core, *GridOperacions, AppendUObraAct, InsertUObraAct, SelectNumeracioAct);
-    Habilitar_Acciones();
-}
-
-void TPresupFIEBDCForm::Ir_Primera_Operacion()
-{
-    db::TableDataset &l = Lineas();
-    l.first();
-    while (!l.eof() && !TPresupFIEBDCDm::Es_Linea_Presupuesto(l))
-        l.next();
-}
-
-void TPresupFIEBDCForm::SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC)
-{
-    m_marcaCodBas = codBas;
-    m_marcaA = codPartA;
-    m_marcaB = codPartB;
-    m_marcaC = codPartC;
-}
-
-void TPresupFIEBDCForm::GotoBookMarkRecord()
-{
-    Ir_A_Posicion(Lineas(), {m_marcaCodBas, m_marcaA, m_marcaB, m_marcaC});
-}
-
-bool TPresupFIEBDCForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
-{
-    return budgets::GuardasEstructura::Permitir_Cambio_Estructura(m_core, Proyecto(), cambio);
-}
-
-void TPresupFIEBDCForm::SelectNumeracioActExecute()
-{
-    if (grabar())
-        PiezasEditorRapido::Numerar(m_core, Lineas(), this, [this] { Configurar_Numeracion(); },
-                                    [this] { Ir_Primera_Operacion(); }, AppendAct);
-}
-
-void TPresupFIEBDCForm::BuscarActExecute()
-{
-    if (grabar() && hayLineas())
-        PiezasEditorRapido::Buscar(m_core, m_partides, Lineas(), this);
-}
-
-void TPresupFIEBDCForm::AppendMnPopup()
-{
-    db::SqlStatement anexas("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND ESANEXO = TRUE");
-    AppendCapitolAct->setEnabled(m_core.Entero_SQL(anexas.bind(QStringLiteral("p"), Proyecto())) == 0);
-}
-
 // ---------------------------------------------------------------- the focused row
-
-bool TPresupFIEBDCForm::esLinea() const
-{
-    const db::TableDataset &l = m_fiebdc.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && !l.eof() && TPresupFIEBDCDm::Es_Linea_Presupuesto(l);
-}
-
-bool TPresupFIEBDCForm::certificada() const
-{
-    const db::TableDataset &l = m_fiebdc.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && l.field("estaCertificat").asBool();
-}
-
-bool TPresupFIEBDCForm::hayLineas()
-{
-    if (Lineas().isActive() && !Lineas().isEmpty())
-        return true;
-    core::MostrarMensajeInfo(tr("No hay líneas de presupuesto definidas."));
-    return false;
-}
-
-bool TPresupFIEBDCForm::grabar()
-{
-    if (GridOperacions->isEditing())
-        GridOperacions->commitEditor();
-    m_panel->Post_Pendientes();
-    db::TableDataset &l = Lineas();
-    return !l.isActive() || !l.isEditing() || l.post();
-}
 
 void TPresupFIEBDCForm::cursorMovido(db::Dataset &d)
 {
@@ -648,19 +414,6 @@ void TPresupFIEBDCForm::lineaTecleada(db::Dataset &d)
         m_panel->Mostrar_Cifras();
 }
 
-void TPresupFIEBDCForm::Preparar_Avisos()
-{
-    m_ceros = budgets::Ceros_Linea(Lineas());
-    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
-    if (!m_avisos.isEmpty())
-        MessageTmr->start();
-}
-
-bool TPresupFIEBDCForm::Medicion_Descompuesta(int idProyect, int numreg)
-{
-    return budgets::Medicion_Descompuesta(m_core, idProyect, numreg);
-}
-
 void TPresupFIEBDCForm::Habilitar_Acciones()
 {
     db::TableDataset &l = Lineas();
@@ -689,36 +442,6 @@ void TPresupFIEBDCForm::Habilitar_Acciones()
     GridOperacions->update();
 }
 
-void TPresupFIEBDCForm::Actualizar_Barra_Estado()
-{
-    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
-}
-
-void TPresupFIEBDCForm::MessageTmrTimer()
-{
-    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
-                                         *MedicionCeroPnl, *BlinkPnl);
-}
-
-void TPresupFIEBDCForm::Editar_Unidad()
-{
-    Editar(QStringLiteral("UNIDAD"));
-}
-
-void TPresupFIEBDCForm::Editar_Medicion()
-{
-    Editar(QStringLiteral("Med"));
-}
-
-void TPresupFIEBDCForm::Editar(const QString &columna)
-{
-    core::ProcesarMensajesPendientes();
-    Habilitar_Acciones();
-    GridOperacions->setFocus();
-    core::EditarSiNavegando(Lineas());
-    GridOperacions->focusColumn(columna);
-}
-
 // ---------------------------------------------------------------- measurement, moves, duplicate, views
 
 void TPresupFIEBDCForm::ChangeMedicioActExecute()
@@ -731,28 +454,6 @@ void TPresupFIEBDCForm::ChangeMedicioActExecute()
         Lineas().calculateFields();
         m_panel->Mostrar_Cifras();
     }
-}
-
-void TPresupFIEBDCForm::PujarOperacioActExecute()
-{
-    Mover_Linea(true);
-}
-
-void TPresupFIEBDCForm::BaixarOperacioActExecute()
-{
-    Mover_Linea(false);
-}
-
-void TPresupFIEBDCForm::Mover_Linea(bool subir)
-{
-    if (esLinea() && grabar())
-        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
-}
-
-void TPresupFIEBDCForm::DuplicarOpActExecute()
-{
-    if (esLinea() && grabar())
-        Duplicar_Linea_Editor(Lineas(), Proyecto());
 }
 
 void TPresupFIEBDCForm::PlanningActExecute()

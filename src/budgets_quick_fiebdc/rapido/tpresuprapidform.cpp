@@ -74,12 +74,9 @@ TPresupRapidForm::TPresupRapidForm(QWidget *parent)
 
 TPresupRapidForm::TPresupRapidForm(core::TDBKUVO &core, budgets::TPartidesDm &partides, TPresupRapidDm &rapido,
                                    QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
-                          | Qt::WindowCloseButtonHint),
-      m_core(core), m_partides(partides), m_rapido(rapido)
+    : EditorLineas(core, partides, rapido.PartidesProjecteTb(), parent), m_rapido(rapido)
 {
     setObjectName(QStringLiteral("PresupRapidForm"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     elegirOperacion = [] { return pricedb::Seleccionar_Operacion(pricedb::ModoSeleccion::PresupuestoRapido); };
     m_mascara = kMascaraBasica;
     EstructuraLineas::Editor editor;
@@ -115,16 +112,6 @@ TPresupRapidForm::~TPresupRapidForm()
     GridOperacions = nullptr;
 }
 
-db::TableDataset &TPresupRapidForm::Lineas()
-{
-    return m_rapido.PartidesProjecteTb();
-}
-
-int TPresupRapidForm::Proyecto() const
-{
-    return m_core.perfilTb().field("IDPROYECT").asInt();
-}
-
 void TPresupRapidForm::Abrir_Lineas()
 {
     db::TableDataset &l = Lineas();
@@ -136,111 +123,11 @@ void TPresupRapidForm::Abrir_Lineas()
 
 void TPresupRapidForm::construir()
 {
-    const core::ImagenesKuvo &imagenes = core::TDBKUVO::Imagenes();
-    auto accion = [this](const char *nombre, void (TPresupRapidForm::*ejecutar)() = nullptr) {
-        return ui::makeAction(this, nombre, ejecutar);
-    };
-    auto icono = [](QAction *a, const char *nombre) { a->setIcon(QIcon::fromTheme(QLatin1String(nombre))); };
-
-    AppendOperacioAct = accion("AppendOperacioAct", &TPresupRapidForm::AppendOperacioActExecute);
-    AppendAct = accion("AppendAct", &TPresupRapidForm::AppendOperacioActExecute);
-    icono(AppendAct, "document-new");
-    AppendCapitolAct = accion("AppendCapitolAct", &TPresupRapidForm::AppendCapitolActExecute);
-    AppendUObraAct = accion("AppendUObraAct", &TPresupRapidForm::AppendUObraActExecute);
-    ApendSavedOperacioAct = accion("ApendSavedOperacioAct", &TPresupRapidForm::ApendSavedOperacioActExecute);
-    AppendCapitulAnexoAct = accion("AppendCapitulAnexoAct", &TPresupRapidForm::AppendCapitulAnexoActExecute);
-    InsertOperacioAct = accion("InsertOperacioAct", &TPresupRapidForm::InsertOperacioActExecute);
-    InsertAct = accion("InsertAct", &TPresupRapidForm::InsertOperacioActExecute);
-    icono(InsertAct, "insert-table-row");
-    InsertCapitolAct = accion("InsertCapitolAct", &TPresupRapidForm::InsertCapitolActExecute);
-    InsertUObraAct = accion("InsertUObraAct", &TPresupRapidForm::InsertUObraActExecute);
-    InsertSavedOperacioAct = accion("InsertSavedOperacioAct", &TPresupRapidForm::InsertSavedOperacioActExecute);
-    BorrarAct = accion("BorrarAct", &TPresupRapidForm::BorrarActExecute);
-    icono(BorrarAct, "edit-delete");
-    SelectNumeracioAct = accion("SelectNumeracioAct", &TPresupRapidForm::SelectNumeracioActExecute);
-    BuscarAct = accion("BuscarAct", &TPresupRapidForm::BuscarActExecute);
-    icono(BuscarAct, "edit-find");
-    // The planning view of quick budgets is not in the program yet.
-    PresupuestoAct = accion("PresupuestoAct", &TPresupRapidForm::PresupuestoActExecute);
-    PresupuestoAct->setIcon(imagenes.icono(core::imagen::PresupuestoRapido));
-    PlanningAct = accion("PlanningAct", &TPresupRapidForm::PlanningActExecute);
-    PlanningAct->setIcon(imagenes.icono(core::imagen::Planning));
-    ChangeMedicioAct = accion("ChangeMedicioAct", &TPresupRapidForm::ChangeMedicioActExecute);
-    PujarOperacioAct = accion("PujarOperacioAct", &TPresupRapidForm::PujarOperacioActExecute);
-    icono(PujarOperacioAct, "go-up");
-    BaixarOperacioAct = accion("BaixarOperacioAct", &TPresupRapidForm::BaixarOperacioActExecute);
-    icono(BaixarOperacioAct, "go-down");
-    DuplicarOpAct = accion("DuplicarOpAct", &TPresupRapidForm::DuplicarOpActExecute);
-    icono(DuplicarOpAct, "edit-copy");
-    GuardarOperacioUsuariAct = accion("GuardarOperacioUsuariAct", &TPresupRapidForm::GuardarOperacioUsuariActExecute);
-    icono(GuardarOperacioUsuariAct, "document-save");
-    ExportarExcelAct = accion("ExportarExcelAct", &TPresupRapidForm::ExportarExcelActExecute);
-    ExportarHtmlAct = accion("ExportarHtmlAct", &TPresupRapidForm::ExportarHtmlActExecute);
-
-    // Ctrl+E and Ctrl+T name two actions each that do the same: the tool bar's have them, so
-    // that no key is ambiguous.
-    AppendAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    AppendCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    AppendUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    ApendSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    AppendCapitulAnexoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    InsertAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    InsertCapitolAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    InsertUObraAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    InsertOperacioAct->setShortcut(QKeySequence(Qt::Key_Insert));
-    InsertSavedOperacioAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    BorrarAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-    }
-
-    AppendMn = new QMenu(this);
-    AppendMn->setObjectName(QStringLiteral("AppendMn"));
-    AppendMn->addActions({AppendCapitolAct, AppendUObraAct, ApendSavedOperacioAct, AppendOperacioAct});
-    AppendMn->addSeparator();
-    AppendMn->addAction(AppendCapitulAnexoAct);
-    connect(AppendMn, &QMenu::aboutToShow, this, &TPresupRapidForm::AppendMnPopup);
-    AppendAct->setMenu(AppendMn);
-    InsertMn = new QMenu(this);
-    InsertMn->setObjectName(QStringLiteral("InsertMn"));
-    InsertMn->addActions({InsertCapitolAct, InsertUObraAct, InsertSavedOperacioAct, InsertOperacioAct});
-    InsertAct->setMenu(InsertMn);
-    GridMn = new QMenu(this);
-    GridMn->setObjectName(QStringLiteral("GridMn"));
-    GridMn->addActions({ExportarExcelAct, ExportarHtmlAct});
-
-    // ---- top band
-    pnlSuperior = new QWidget(this);
-    pnlSuperior->setObjectName(QStringLiteral("pnlSuperior"));
-    pnlSuperior->setFixedHeight(50);
-    tbPrincipal = new QToolBar(pnlSuperior);
-    tbPrincipal->setObjectName(QStringLiteral("tbPrincipal"));
-    tbPrincipal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tbPrincipal->setIconSize(QSize(18, 18));
-    tbPrincipal->addActions({AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, PresupuestoAct, PlanningAct});
-    for (QAction *a : {AppendAct, InsertAct})
-        if (auto *b = qobject_cast<QToolButton *>(tbPrincipal->widgetForAction(a)))
-            b->setPopupMode(QToolButton::MenuButtonPopup);
+    Construir_Acciones(core::TDBKUVO::Imagenes().icono(core::imagen::PresupuestoRapido));
+    Construir_Banda({AppendCapitolAct, AppendUObraAct, ApendSavedOperacioAct, AppendOperacioAct},
+                    {InsertCapitolAct, InsertUObraAct, InsertSavedOperacioAct, InsertOperacioAct},
+                    {AppendAct, InsertAct, BuscarAct, BorrarAct, SelectNumeracioAct, PresupuestoAct, PlanningAct});
     tbPrincipal->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    lbProyecto = new QLabel(pnlSuperior);
-    lbProyecto->setObjectName(QStringLiteral("lbProyecto"));
-    deDescProyecto = new QLineEdit(pnlSuperior);
-    deDescProyecto->setObjectName(QStringLiteral("deDescProyecto"));
-    deDescProyecto->setReadOnly(true);
-    deDescProyecto->setFocusPolicy(Qt::NoFocus);
-    deDescProyecto->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
-    sbSelProyecto = new QToolButton(pnlSuperior);
-    sbSelProyecto->setObjectName(QStringLiteral("sbSelProyecto"));
-    sbSelProyecto->setIcon(imagenes.icono(core::imagen::FichaProyecto));
-    sbSelProyecto->setIconSize(QSize(24, 24));
-    connect(sbSelProyecto, &QToolButton::clicked, this, &TPresupRapidForm::sbSelProyectoClick);
-    auto *banda = new QHBoxLayout(pnlSuperior);
-    banda->setContentsMargins(4, 2, 4, 2);
-    banda->addWidget(tbPrincipal, 1);
-    banda->addWidget(lbProyecto);
-    banda->addWidget(deDescProyecto);
-    banda->addWidget(sbSelProyecto);
 
     // ---- the grid with its tool bar, and under it the total and the built area
     auto *centro = new QWidget(this);
@@ -296,19 +183,7 @@ void TPresupRapidForm::construir()
 
     // ---- status bar: shown, as in the other editors, so that a line's warnings and a picked
     // item's new price are seen
-    {
-        const budgets::BarraEstadoEditor b = budgets::Construir_Barra_Estado(this, QStringLiteral("pnlAvisos"));
-        StatusBar = b.barra;
-        lbGrupo = b.grupo;
-        BlinkPnl = b.marca;
-        MedicionCeroPnl = b.texto;
-        lbOperaciones = b.operaciones;
-    }
-
-    MessageTmr = new QTimer(this);
-    MessageTmr->setObjectName(QStringLiteral("MessageTmr"));
-    MessageTmr->setInterval(1000);
-    connect(MessageTmr, &QTimer::timeout, this, &TPresupRapidForm::MessageTmrTimer);
+    Construir_Barra_Estado();
 
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
@@ -509,28 +384,6 @@ void TPresupRapidForm::retraducir()
 
 // ---------------------------------------------------------------- showing and closing
 
-void TPresupRapidForm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous() || m_abierto)
-        return;
-    m_abierto = true;
-    m_cerrado = false;
-    Abrir_Presupuesto();
-    // With the project's name in its band.
-    budgets::Tamano_Editor(*this, *pnlSuperior);
-    m_trasMostrar = true;
-    update();
-}
-
-void TPresupRapidForm::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // What follows showing waits until the window is on the screen.
-    if (std::exchange(m_trasMostrar, false))
-        QMetaObject::invokeMethod(this, &TPresupRapidForm::WMTrasMostrar, Qt::QueuedConnection);
-}
-
 void TPresupRapidForm::Abrir_Presupuesto()
 {
     m_fila = {};
@@ -544,28 +397,15 @@ void TPresupRapidForm::Abrir_Presupuesto()
     M2ConstrEdt->setText(ui::formatWithMask(m_core.perfilTb().field("M2_CONSTR").asDouble(), u",0.00;-,0.00"));
 }
 
-void TPresupRapidForm::WMTrasMostrar()
-{
-    if (m_abierto && Lineas().isActive() && Lineas().isEmpty())
-        SelectNumeracioAct->trigger();
-}
-
-void TPresupRapidForm::closeEvent(QCloseEvent *event)
-{
-    if (m_lineasVivas && m_abierto && !m_cerrado) {
-        if (!budgets::Confirmar_Cierre_Editor({GridOperacions})) {
-            event->ignore();
-            return;
-        }
-        Cerrar();
-    }
-    QWidget::closeEvent(event);
-}
-
 void TPresupRapidForm::Cerrar_Presupuesto()
 {
     MessageTmr->stop();
     PiezasEditorRapido::Cerrar_Lineas_Proyecto(m_core, Lineas(), objectName());
+}
+
+bool TPresupRapidForm::Es_Linea(const db::Dataset &linea) const
+{
+    return TPresupRapidDm::Es_Operacion(linea);
 }
 
 void TPresupRapidForm::Cerrar()
@@ -575,11 +415,6 @@ void TPresupRapidForm::Cerrar()
     core::ProcesarMensajesPendientes();
     Cerrar_Presupuesto();
     budgets::Soltar_Proyecto(m_core, QStringLiteral("LastRapidId"), QStringLiteral("PresupRapidForm"));
-}
-
-void TPresupRapidForm::log(const QString &donde, const std::exception &e)
-{
-    m_core.log(QStringLiteral("PresupRapidForm %1: %2").arg(donde, QString::fromUtf8(e.what())));
 }
 
 // ---------------------------------------------------------------- the project
@@ -596,86 +431,7 @@ void TPresupRapidForm::sbSelProyectoClick()
 
 // ---------------------------------------------------------------- numbering, find, positions
 
-void TPresupRapidForm::Configurar_Numeracion()
-{
-    PiezasEditorRapido::Aplicar_Numeracion(m_core, *GridOperacions, AppendUObraAct, InsertUObraAct, SelectNumeracioAct);
-    Habilitar_Acciones();
-}
-
-void TPresupRapidForm::Ir_Primera_Operacion()
-{
-    db::TableDataset &l = Lineas();
-    l.first();
-    while (!l.eof() && !TPresupRapidDm::Es_Operacion(l))
-        l.next();
-}
-
-void TPresupRapidForm::SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC)
-{
-    m_marcaCodBas = codBas;
-    m_marcaA = codPartA;
-    m_marcaB = codPartB;
-    m_marcaC = codPartC;
-}
-
-void TPresupRapidForm::GotoBookMarkRecord()
-{
-    Ir_A_Posicion(Lineas(), {m_marcaCodBas, m_marcaA, m_marcaB, m_marcaC});
-}
-
-bool TPresupRapidForm::Permitir_Cambio_Estructura(budgets::CambioEstructura cambio)
-{
-    return budgets::GuardasEstructura::Permitir_Cambio_Estructura(m_core, Proyecto(), cambio);
-}
-
-void TPresupRapidForm::SelectNumeracioActExecute()
-{
-    if (grabar())
-        PiezasEditorRapido::Numerar(m_core, Lineas(), this, [this] { Configurar_Numeracion(); },
-                                    [this] { Ir_Primera_Operacion(); }, AppendAct);
-}
-
-void TPresupRapidForm::BuscarActExecute()
-{
-    if (grabar() && hayLineas())
-        PiezasEditorRapido::Buscar(m_core, m_partides, Lineas(), this);
-}
-
-void TPresupRapidForm::AppendMnPopup()
-{
-    db::SqlStatement anexas("SELECT COUNT(*) FROM REN_PROY WHERE IDPROYECT = :p AND ESANEXO = TRUE");
-    AppendCapitolAct->setEnabled(m_core.Entero_SQL(anexas.bind(QStringLiteral("p"), Proyecto())) == 0);
-}
-
 // ---------------------------------------------------------------- the focused row
-
-bool TPresupRapidForm::esLinea() const
-{
-    const db::TableDataset &l = m_rapido.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && !l.eof() && TPresupRapidDm::Es_Operacion(l);
-}
-
-bool TPresupRapidForm::certificada() const
-{
-    const db::TableDataset &l = m_rapido.PartidesProjecteTb();
-    return l.isActive() && !l.isEmpty() && l.field("EstaCertificat").asBool();
-}
-
-bool TPresupRapidForm::hayLineas()
-{
-    if (Lineas().isActive() && !Lineas().isEmpty())
-        return true;
-    core::MostrarMensajeInfo(tr("No hay líneas de presupuesto definidas."));
-    return false;
-}
-
-bool TPresupRapidForm::grabar()
-{
-    if (GridOperacions->isEditing())
-        GridOperacions->commitEditor();
-    db::TableDataset &l = Lineas();
-    return !l.isActive() || !l.isEditing() || l.post();
-}
 
 void TPresupRapidForm::cursorMovido(db::Dataset &d)
 {
@@ -701,19 +457,6 @@ void TPresupRapidForm::lineaTecleada(db::Dataset &d)
                                 [this] { MessageTmrTimer(); }, m_avisos);
 }
 
-void TPresupRapidForm::Preparar_Avisos()
-{
-    m_ceros = budgets::Ceros_Linea(Lineas());
-    m_avisos = PiezasEditorRapido::Avisos_Linea(Lineas(), esLinea(), esLinea() && certificada());
-    if (!m_avisos.isEmpty())
-        MessageTmr->start();
-}
-
-bool TPresupRapidForm::Medicion_Descompuesta(int idProyect, int numreg)
-{
-    return budgets::Medicion_Descompuesta(m_core, idProyect, numreg);
-}
-
 void TPresupRapidForm::Habilitar_Acciones()
 {
     db::TableDataset &l = Lineas();
@@ -737,36 +480,6 @@ void TPresupRapidForm::Habilitar_Acciones()
     // matched as typed.
     m_mascara = Mascara_Codigo_Usuario(l, m_core.perfilTb());
     GridOperacions->update();
-}
-
-void TPresupRapidForm::Actualizar_Barra_Estado()
-{
-    PiezasEditorRapido::Textos_Barra_Estado(m_core, Lineas(), *lbGrupo, *lbOperaciones);
-}
-
-void TPresupRapidForm::MessageTmrTimer()
-{
-    PiezasEditorRapido::Tic_Barra_Estado(m_core, Lineas(), m_avisos, m_tics, *MessageTmr, *lbGrupo, *lbOperaciones,
-                                         *MedicionCeroPnl, *BlinkPnl);
-}
-
-void TPresupRapidForm::Editar_Unidad()
-{
-    Editar(QStringLiteral("UNIDAD"));
-}
-
-void TPresupRapidForm::Editar_Medicion()
-{
-    Editar(QStringLiteral("Med"));
-}
-
-void TPresupRapidForm::Editar(const QString &columna)
-{
-    core::ProcesarMensajesPendientes();
-    Habilitar_Acciones();
-    GridOperacions->setFocus();
-    core::EditarSiNavegando(Lineas());
-    GridOperacions->focusColumn(columna);
 }
 
 // ---------------------------------------------------------------- totals
@@ -819,28 +532,6 @@ void TPresupRapidForm::ChangeMedicioActExecute()
 {
     if (esLinea())
         PiezasEditorRapido::Medir(Lineas(), *GridOperacions, m_midiendo);
-}
-
-void TPresupRapidForm::PujarOperacioActExecute()
-{
-    Mover_Linea(true);
-}
-
-void TPresupRapidForm::BaixarOperacioActExecute()
-{
-    Mover_Linea(false);
-}
-
-void TPresupRapidForm::Mover_Linea(bool subir)
-{
-    if (esLinea() && grabar())
-        Mover_Linea_Editor(m_core, m_partides, Lineas(), subir, this);
-}
-
-void TPresupRapidForm::DuplicarOpActExecute()
-{
-    if (esLinea() && grabar())
-        Duplicar_Linea_Editor(Lineas(), Proyecto());
 }
 
 void TPresupRapidForm::PlanningActExecute()

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "budgets/estructura/guardasestructura.h"
+#include "budgets_quick_fiebdc/comun/editorlineas.h"
 #include "budgets_quick_fiebdc/comun/estructuralineas.h"
-#include "platform/db/dataset.h"
 #include "pricedb/arbolgeneral/seleccionaroperacion.h"
 
 #include <QList>
@@ -10,33 +9,10 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QStatusBar;
-class QTimer;
-class QToolBar;
-class QToolButton;
-
-namespace kuvo::core {
-class TDBKUVO;
-}
-namespace kuvo::db {
-class TableDataset;
-} // namespace kuvo::db
-namespace kuvo::budgets {
-class TPartidesDm;
-}
-namespace kuvo::ui {
-class DataGrid;
-}
 
 namespace kuvo::budgets_quick_fiebdc {
 
@@ -46,7 +22,7 @@ class TPresupRapidDm;
 // lines in one grid over the quick line dataset. The main menu makes the project current and
 // puts its row in edit before it shows the window: that row is the project's lock, kept while
 // the window is open and posted when it closes. Closing only hides the window.
-class TPresupRapidForm : public QWidget, public db::DatasetObserver
+class TPresupRapidForm : public EditorLineas
 {
     Q_OBJECT
 
@@ -59,26 +35,24 @@ public:
     // The current project's lines, closed and opened again (the line module rebuilds the
     // header rows).
     void Abrir_Lineas();
-    db::TableDataset &Lineas();
-    int Proyecto() const;
 
     // ---- Structure operations (estructurarapido.cpp) ----
     // Append at the end of the budget, insert at the focused row, delete the focused row; the
     // positions that follow are renumbered without a gap.
-    void AppendOperacioActExecute();
-    void AppendCapitolActExecute();
-    void AppendCapitulAnexoActExecute();
-    void AppendUObraActExecute();
-    void InsertOperacioActExecute();
-    void InsertCapitolActExecute();
-    void InsertUObraActExecute();
-    void BorrarActExecute();
+    void AppendOperacioActExecute() override;
+    void AppendCapitolActExecute() override;
+    void AppendCapitulAnexoActExecute() override;
+    void AppendUObraActExecute() override;
+    void InsertOperacioActExecute() override;
+    void InsertCapitolActExecute() override;
+    void InsertUObraActExecute() override;
+    void BorrarActExecute() override;
     // A line from the operations tree at the end, or at the focused row (the attendance cards
     // refuse it there even on an annexed row); nothing when nothing was picked.
-    void ApendSavedOperacioActExecute();
-    void InsertSavedOperacioActExecute();
+    void ApendSavedOperacioActExecute() override;
+    void InsertSavedOperacioActExecute() override;
     // The focused line kept as a user operation under a chapter the user chooses.
-    void GuardarOperacioUsuariActExecute();
+    void GuardarOperacioUsuariActExecute() override;
     // The chapter dialog shown: the chapter chosen, or -1 when it was cancelled.
     int Elegir_Capitulo_Operacion();
     // The focused line written as a user operation of the chapter; false after telling the user
@@ -145,114 +119,34 @@ private:
 public:
     // ---- end of structure operations ----
 
-    // ---- the window
-    // The project's numbering applied: which code column shows, whether work units exist.
-    void Configurar_Numeracion();
-    // The first budget line, or past the last row when there is none.
-    void Ir_Primera_Operacion();
-    // The position a view hands back, and the move to it (by position, or by base code when the
-    // position is all zeros); the cursor stays where nothing is found.
-    void SetBookMarkRecord(const QString &codBas, int codPartA, int codPartB, int codPartC);
-    void GotoBookMarkRecord();
-    // After the first paint: an empty budget starts with the numbering wizard.
-    void WMTrasMostrar();
-    // The guards of inserting, numbering and deleting in the current project: false after
-    // telling the user why the change may not be made.
-    bool Permitir_Cambio_Estructura(budgets::CambioEstructura cambio);
-    // The focused row's Ud. (Medición) cell in its editor, the row in edit: where a new row is
-    // typed in.
-    void Editar_Unidad();
-    void Editar_Medicion();
-
     // ---- line entry
-    // The warnings of the focused row, the per-row rules of actions and cells, the status bar
-    // and one tick of its timer.
-    void Preparar_Avisos();
-    void Habilitar_Acciones();
-    bool Medicion_Descompuesta(int idProyect, int numreg);
-    void Actualizar_Barra_Estado();
-    void MessageTmrTimer();
-    const QStringList &Avisos() const { return m_avisos; }
-    int TicsAvisos() const { return m_tics; }
-    // The pattern the manual code cell accepts on the focused row.
-    QString Mascara_Codigo() const { return m_mascara; }
+    void Habilitar_Acciones() override;
     // The footer's total and the price per built square metre shown.
     double Total() const { return m_total; }
     QString Precio_M2() const;
 
-    void sbSelProyectoClick();
-    void AppendMnPopup();
-    void SelectNumeracioActExecute();
-    void BuscarActExecute();
+    void sbSelProyectoClick() override;
     // "Presupuesto": the budget posted, recalculated and its chapters and work units rebuilt, then
     // the figures view shown modally from the current line; the editor ends on the view's row.
-    void PresupuestoActExecute();
-    void ChangeMedicioActExecute();
-    void PujarOperacioActExecute();
-    void BaixarOperacioActExecute();
-    void DuplicarOpActExecute();
-    void PlanningActExecute();
-    void ExportarExcelActExecute();
-    void ExportarHtmlActExecute();
+    void PresupuestoActExecute() override;
+    void ChangeMedicioActExecute() override;
+    void PlanningActExecute() override;
+    void ExportarExcelActExecute() override;
+    void ExportarHtmlActExecute() override;
     // Where the grid's export goes, without its extension.
     static QString Ruta_Exportacion();
 
-    // The actions, by the names the other windows and the tests know them by.
-    QAction *AppendAct = nullptr;
-    QAction *AppendCapitolAct = nullptr;
-    QAction *AppendUObraAct = nullptr;
-    QAction *ApendSavedOperacioAct = nullptr;
-    QAction *AppendOperacioAct = nullptr;
-    QAction *AppendCapitulAnexoAct = nullptr;
-    QAction *InsertAct = nullptr;
-    QAction *InsertCapitolAct = nullptr;
-    QAction *InsertUObraAct = nullptr;
-    QAction *InsertOperacioAct = nullptr;
-    QAction *InsertSavedOperacioAct = nullptr;
-    QAction *BorrarAct = nullptr;
-    QAction *SelectNumeracioAct = nullptr;
-    QAction *BuscarAct = nullptr;
-    QAction *PresupuestoAct = nullptr;
-    QAction *PlanningAct = nullptr;
-    QAction *ChangeMedicioAct = nullptr;
-    QAction *PujarOperacioAct = nullptr;
-    QAction *BaixarOperacioAct = nullptr;
-    QAction *DuplicarOpAct = nullptr;
-    QAction *GuardarOperacioUsuariAct = nullptr;
-    QAction *ExportarExcelAct = nullptr;
-    QAction *ExportarHtmlAct = nullptr;
-    QMenu *AppendMn = nullptr;
-    QMenu *InsertMn = nullptr;
-    QMenu *GridMn = nullptr;
-
-    QWidget *pnlSuperior = nullptr;
-    QToolBar *tbPrincipal = nullptr;
-    QLabel *lbProyecto = nullptr;
-    QLineEdit *deDescProyecto = nullptr;
-    QToolButton *sbSelProyecto = nullptr;
-    ui::DataGrid *GridOperacions = nullptr;
-    QToolBar *tbOperacion = nullptr;
     QWidget *pnlPie = nullptr;
     QLabel *lbTotal = nullptr;
     QWidget *pnlM2 = nullptr;
     QLineEdit *M2ConstrEdt = nullptr;
     QLineEdit *PreuM2Edt = nullptr;
-    QStatusBar *StatusBar = nullptr;
-    QLabel *lbGrupo = nullptr;
-    QLabel *MedicionCeroPnl = nullptr;
-    QLabel *BlinkPnl = nullptr;
-    QLabel *lbOperaciones = nullptr;
-    QTimer *MessageTmr = nullptr;
 
     void datasetReset(db::Dataset &d) override { cursorMovido(d); }
     void currentRowChanged(db::Dataset &d, int) override { cursorMovido(d); }
     void rowChanged(db::Dataset &d, int) override { lineaTecleada(d); }
-    void datasetDestroyed(db::Dataset &) override { m_lineasVivas = false; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -260,41 +154,25 @@ private:
     void construirRejilla();
     void retraducir();
     // The current project's budget shown (also after changing project).
-    void Abrir_Presupuesto();
+    void Abrir_Presupuesto() override;
     // Closing's work on the budget: row posted, project recalculated, lines closed; each
     // failure logged without stopping the rest.
     void Cerrar_Presupuesto();
-    void Cerrar();
+    void Cerrar() override;
+    bool Es_Linea(const db::Dataset &linea) const override;
     void GridOperacionsFocusedRecordChanged();
     void cursorMovido(db::Dataset &d);
     // A value posted into the focused line: its warnings again when what they name changed.
     void lineaTecleada(db::Dataset &d);
     void Calcular_Totales();
     void Situar_Total();
-    void Mover_Linea(bool subir);
-    void Editar(const QString &columna);
-    bool hayLineas();
-    bool esLinea() const;
-    bool certificada() const;
-    bool grabar();
-    void log(const QString &donde, const std::exception &e);
 
-    core::TDBKUVO &m_core;
-    budgets::TPartidesDm &m_partides;
     TPresupRapidDm &m_rapido;
-    bool m_lineasVivas = true;
 
-    QStringList m_avisos;
     // Handed to the operations tree once it is in the program; lives with the window.
     QStringList m_avisosArbol;
-    int m_tics = 0;
-    int m_ceros = 0;
-    QString m_mascara;
     double m_total = 0;
     int m_pieTotal = -1;
-    // The position a view handed back.
-    QString m_marcaCodBas;
-    int m_marcaA = 0, m_marcaB = 0, m_marcaC = 0;
     // The focused row as the per-row rules found it.
     struct Fila {
         int numreg = 0;
@@ -302,10 +180,6 @@ private:
         bool certificada = false;
         bool descompuesta = false;
     } m_fila;
-    bool m_abierto = false;
-    bool m_cerrado = false;
-    bool m_trasMostrar = false;
-    bool m_midiendo = false;
 };
 
 // The menu's "Presupuesto RÁPIDO" opens this window.
