@@ -153,7 +153,6 @@ void BM_CertificarCapituloPorPorcentaje(benchmark::State &state)
                 QSqlQuery medida = preparada(c, "INSERT INTO CERTMEDI (IdProyect, NUMREG, IDCERTIFICACIO, IdMedi, PIGUAL, LARGO, "
                                                 "ALTO, ANCHO, TOTAL, DESCRIP, ESMEDICIO, FANTASMA, PORCENTAJE) "
                                                 "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-                ops.setForwardOnly(true);
                 ejecutar(ops);
                 while (ops.next()) {
                     const int n = ops.value(0).toInt();
