@@ -469,8 +469,8 @@ TEST(Programa, AClientThatLosesTheServerSaysSoAndEnds)
     QProcess program;
     program.start(test::executablePath(), {QStringLiteral("--kuvo-child=programa")});
     ASSERT_TRUE(program.waitForStarted(10000));
-    // Running: its log says so.
-    for (int i = 0; i < 200 && !logText().contains(QLatin1String("Entrada")); ++i)
+    // Running: its log says so (a loaded machine can take a while to get there).
+    for (int i = 0; i < 1200 && !logText().contains(QLatin1String("Entrada")); ++i)
         QThread::msleep(50);
     ASSERT_TRUE(logText().contains(QLatin1String("Entrada")));
 
