@@ -5,7 +5,8 @@
 //   budget order;
 // - a bulk change of the regulator of every line with its recalculation against prepared
 //   UPDATEs writing the same line values and money chain, each line's record lock taken and
-//   released.
+//   released bare. The values written come from a run of the program (the line module's
+//   breakdown arithmetic is not repeated here).
 #include "benchcore.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
@@ -238,6 +239,7 @@ void BM_ModificarOperaciones(benchmark::State &state)
         state.SkipWithError("the bare updates cannot be prepared");
         return;
     }
+    bench::BloqueoDesnudo bloqueo(c);
     const auto bareUpdates = [&] {
         db::Transaction tx(c);
         for (const LineValues &l : f.expected) {
@@ -247,7 +249,7 @@ void BM_ModificarOperaciones(benchmark::State &state)
                 q.bindValue(at++, l.v[k]);
             q.bindValue(at++, l.breakdown);
             q.bindValue(at, l.numreg);
-            bench::escribirLineaBloqueada(c, q, l.numreg);
+            bench::escribirLineaBloqueada(bloqueo, q, l.numreg);
         }
         tx.commit();
     };
