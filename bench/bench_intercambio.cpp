@@ -3,10 +3,11 @@
 // - the export writing the file against the bare SELECTs of the same rows written as plain XML
 //   rows to one file (a lower bound: no field list, no zip); the file the program wrote is read
 //   back and its codes, prices and yields compared with the bare side's reading of the tables;
-// - the import reading the file into emptied tables against bare prepared inserts of the same
+// - the import reading the file into emptied tables against bare multi-row INSERTs of the same
 //   rows in one transaction, the codes, prices and texts of the tables compared after.
 // And a data packet of many fields, to show that reading it grows as its size.
 #include "benchcore.h"
+#include "insercionmultiple.h"
 #include "pair.h"
 #include "ratioreporter.h"
 
@@ -72,39 +73,32 @@ struct Fixture : bench::BenchCore {
         cargar();
         c().refreshStatistics({QStringLiteral("BD_UOPER"), QStringLiteral("BD_MATERIALES"), QStringLiteral("ROPERMATER")});
     }
-    // The rows the file holds, by prepared inserts, into emptied tables.
+    // The rows the file holds, by multi-row inserts, into emptied tables.
     void cargar()
     {
         db::Transaction tx(c());
-        QSqlQuery o(c().database()), m(c().database()), r(c().database());
-        o.prepare(QStringLiteral("INSERT INTO BD_UOPER (CODBAS, CODCAP, CODOBR, CODCAR, CODOPE, UNIDAD, NOMBRE, DESCRIP, "
-                                 "REND_OP, PRECIO, EsManual, TimeId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        m.prepare(QStringLiteral("INSERT INTO BD_MATERIALES (NUM_MATERIAL, BDMAT, CODMAT, UNIDAD, DESCRIP, PRECIO, esManual) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        r.prepare(QStringLiteral("INSERT INTO ROPERMATER (CodOpe, Opc, CodMat, Unidad, Descrip, RendTo, esManual, timeid) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int i = 0; i < kMateriales; ++i) {
-            m.addBindValue(i + 1); m.addBindValue(1); m.addBindValue(QStringLiteral("U%1").arg(i, 9, 10, QChar(u'0')));
-            m.addBindValue(QStringLiteral("ud")); m.addBindValue(QStringLiteral("Material %1").arg(i));
-            m.addBindValue(1.25 + i); m.addBindValue(true);
-            if (!m.exec()) std::abort();
-        }
+        bench::InsercionMultiple o(c().database(), QStringLiteral("BD_UOPER"),
+                                   {"CODBAS", "CODCAP", "CODOBR", "CODCAR", "CODOPE", "UNIDAD", "NOMBRE", "DESCRIP", "REND_OP",
+                                    "PRECIO", "EsManual", "TimeId"});
+        bench::InsercionMultiple m(c().database(), QStringLiteral("BD_MATERIALES"),
+                                   {"NUM_MATERIAL", "BDMAT", "CODMAT", "UNIDAD", "DESCRIP", "PRECIO", "esManual"});
+        bench::InsercionMultiple r(c().database(), QStringLiteral("ROPERMATER"),
+                                   {"CodOpe", "Opc", "CodMat", "Unidad", "Descrip", "RendTo", "esManual", "timeid"});
+        for (int i = 0; i < kMateriales; ++i)
+            m.add({i + 1, 1, QStringLiteral("U%1").arg(i, 9, 10, QChar(u'0')), QStringLiteral("ud"),
+                   QStringLiteral("Material %1").arg(i), 1.25 + i, true});
         for (int i = 0; i < kOperaciones; ++i) {
-            for (const QVariant &v : QVariantList{QStringLiteral("U01"), QStringLiteral("C01"), QStringLiteral("O01"),
-                                                  QStringLiteral("K01"), codigo(i), QStringLiteral("m2"),
-                                                  QStringLiteral("Operación %1").arg(i), QStringLiteral("Texto"), 1.5,
-                                                  10.0 + i, true, -2000000000 + i})
-                o.addBindValue(v);
-            if (!o.exec()) std::abort();
-            for (int k = 0; k < kPorOperacion; ++k) {
-                for (const QVariant &v : QVariantList{codigo(i), QStringLiteral("A"),
-                                                      QStringLiteral("U%1").arg((i * kPorOperacion + k) % kMateriales, 9, 10, QChar(u'0')),
-                                                      QStringLiteral("ud"), QStringLiteral("x"), QStringLiteral("1,5"), true,
-                                                      -1000000000 - k})
-                    r.addBindValue(v);
-                if (!r.exec()) std::abort();
-            }
+            o.add({QStringLiteral("U01"), QStringLiteral("C01"), QStringLiteral("O01"), QStringLiteral("K01"), codigo(i),
+                   QStringLiteral("m2"), QStringLiteral("Operación %1").arg(i), QStringLiteral("Texto"), 1.5, 10.0 + i, true,
+                   -2000000000 + i});
+            for (int k = 0; k < kPorOperacion; ++k)
+                r.add({codigo(i), QStringLiteral("A"),
+                       QStringLiteral("U%1").arg((i * kPorOperacion + k) % kMateriales, 9, 10, QChar(u'0')),
+                       QStringLiteral("ud"), QStringLiteral("x"), QStringLiteral("1,5"), true, -1000000000 - k});
         }
+        m.flush();
+        o.flush();
+        r.flush();
         tx.commit();
     }
     // The bare side of both benchmarks.
