@@ -6,11 +6,14 @@
 //   view opens them), every row read, against the bare UNION of the same rows;
 // - a new price for a material used in 2,000 lines (half of them on the third level) against bare
 //   prepared UPDATEs of the same component rows and the same lines' values in one transaction,
-//   plus the whole-budget recalculation.
+//   plus the whole-budget recalculation done bare. The lines' and rows' values the bare side
+//   writes come from a run of the program (repricing the three levels apart is not done here);
+//   the recalculated money after them is worked out apart.
 #include "benchcore.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "recalculodesnudo.h"
 
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets_quick_fiebdc/costes/tfiebdcmaterialsdm.h"
@@ -68,10 +71,12 @@ struct Fixture : bench::BenchCore {
     std::unique_ptr<TFIEBDCMaterialsDm> costes;
     // Before and after the price change: the lines of the code, and their rows that change.
     Filas lineasAntes, lineasDespues, filasAntes, filasDespues;
+    std::unique_ptr<bench::BloqueoDesnudo> bloqueo;
 
     Fixture()
     {
         db::Connection &c = dm->dbKuvoConst2();
+        bloqueo = std::make_unique<bench::BloqueoDesnudo>(c);
         bench::generarPresupuesto(c, {kLines, kChapters, kWorkUnits, false, true, false});
         {
             db::Transaction tx(c);
@@ -150,6 +155,7 @@ struct Fixture : bench::BenchCore {
     }
     ~Fixture()
     {
+        bloqueo.reset();
         costes.reset();
         lineas.reset();
         partides.reset();
@@ -197,7 +203,7 @@ struct Fixture : bench::BenchCore {
             for (std::size_t k = 1; k < v.size(); ++k)
                 linea.bindValue(int(k - 1), v[k]);
             linea.bindValue(int(v.size() - 1), v[0]);
-            bench::escribirLineaBloqueada(c, linea, v[0].toInt());
+            bench::escribirLineaBloqueada(*bloqueo, linea, v[0].toInt());
         }
         sets.clear();
         for (const QString &n : filasValores.columnas)
@@ -301,7 +307,7 @@ void BM_CostesFiebdcPrecio(benchmark::State &state)
             {
                 db::Transaction tx(c);
                 f.escribir(f.lineasDespues, f.filasDespues);
-                f.dm->Recalcular_Presupuesto();
+                bench::recalcularDesnudo(c, *f.bloqueo);
                 tx.commit();
             }
             lap.stop();

@@ -41,12 +41,22 @@ struct Fixture : bench::BenchCore {
         if (!dm->perfilTb().locate("idProyect", {1}))
             std::abort();
         costes = std::make_unique<budgets_quick_fiebdc::TFIEBDCMaterialsDm>(*dm);
-        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); });
+        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); }, [this] { return esperados(); });
     }
     ~Fixture()
     {
         rondas.reset();
         costes.reset();
+    }
+
+    // A sample of the lines' texts, and the total of the materials and machinery bought for the
+    // budget's measurements, read bare.
+    QStringList esperados()
+    {
+        return bench::textosImpresos(
+            dm->dbKuvoConst2(), "SELECT OPMEMO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 AND NUMREG % 500 = 1",
+            "SELECT SUM(m.RENDTO * p.MEDICION * m.PRECIO) FROM REN_MATER m JOIN REN_PROY p ON p.IDPROYECT = m.IDPROYECT "
+            "AND p.NUMREG = m.NUMREG WHERE m.IDPROYECT = 1 AND m.TIPO <> 10");
     }
 
     // As the costs view prints the materials at the lines level: the module's rows, then the pages.

@@ -1,6 +1,7 @@
 // Datasets against bare Qt Sql: walking a large result by field name, raw and through the
 // typed getters, editing rows under their record locks, and the record locks alone.
 #include "benchdb.h"
+#include "bloqueosdesnudos.h"
 #include "pair.h"
 #include "ratioreporter.h"
 #include "platform/db/connection.h"
@@ -11,19 +12,15 @@
 #include "platform/db/transaction.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace kuvo;
 using namespace kuvo::db;
@@ -278,79 +275,24 @@ void BM_Edit(benchmark::State &state)
 }
 BENCHMARK(BM_Edit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-// The lock service against what it asks of the engine: a byte-range lock of a file (SQLite)
-// or an advisory lock (PostgreSQL), the table shared and the row exclusive, each given back.
-struct BareLocks {
-    Connection &c;
-    int fd = -1;
-    QSqlQuery lockShared, lock, unlock, unlockShared;
-
-    BareLocks(Connection &connection, const QString &lockFile)
-        : c(connection), lockShared(c.database()), lock(c.database()), unlock(c.database()), unlockShared(c.database())
-    {
-        if (c.engine() == Engine::SQLite) {
-            fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            if (fd < 0)
-                throw std::runtime_error("cannot open the bare lock file");
-            return;
-        }
-        if (!lockShared.prepare(QStringLiteral("SELECT pg_try_advisory_lock_shared(?)"))
-            || !lock.prepare(QStringLiteral("SELECT pg_try_advisory_lock(?)"))
-            || !unlock.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"))
-            || !unlockShared.prepare(QStringLiteral("SELECT pg_advisory_unlock_shared(?)")))
-            throw std::runtime_error("the bare lock statements cannot be prepared");
-    }
-    ~BareLocks()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-
-    bool fileLock(short type, qint64 offset) const
-    {
-        struct flock fl {};
-        fl.l_type = type;
-        fl.l_whence = SEEK_SET;
-        fl.l_start = offset;
-        fl.l_len = 1;
-        while (::fcntl(fd, F_OFD_SETLK, &fl) != 0)
-            if (errno != EINTR)
-                return false;
-        return true;
-    }
-    static bool ask(QSqlQuery &q, qint64 key)
-    {
-        q.bindValue(0, key);
-        return q.exec() && q.next() && q.value(0).toBool();
-    }
-    // True when both were granted (and then given back).
-    bool lockAndRelease(qint64 table, qint64 row)
-    {
-        if (fd >= 0) {
-            const bool granted = fileLock(F_RDLCK, table) && fileLock(F_WRLCK, row);
-            fileLock(F_UNLCK, row);
-            fileLock(F_UNLCK, table);
-            return granted;
-        }
-        const bool granted = ask(lockShared, table) && ask(lock, row);
-        ask(unlock, row);
-        ask(unlockShared, table);
-        return granted;
-    }
-};
-
+// The lock service against what it asks of the engine (bloqueosdesnudos.h): a byte-range lock of a
+// file (SQLite) or an advisory lock (PostgreSQL), the table shared and the row exclusive, each given back.
 void BM_Locks(benchmark::State &state)
 {
     Fixture &f = fixture();
     LockService &locks = f.c.locks();
     const QString table = QString::fromLatin1(kTable);
-    BareLocks bare(f.c, f.database.filePath(QStringLiteral("bare.locks")));
+    bench::BloqueoDesnudo bare(f.c);
     bench::alternate(
         state,
         [&] {
             std::int64_t granted = 0;
-            for (int i = 1; i <= kEdited; ++i)
-                granted += bare.lockAndRelease(1, 1 + i);
+            for (int i = 1; i <= kEdited; ++i) {
+                const bool ok = bare.tomar(1, 1 + i);
+                granted += ok;
+                if (ok)
+                    bare.soltar(1, 1 + i);
+            }
             return bench::Outcome().add("granted", granted).add("still held", 0);
         },
         [&](bench::Lap &lap) {

@@ -40,12 +40,20 @@ struct Fixture : bench::BenchCore {
         if (!dm->perfilTb().locate("idProyect", {1}))
             std::abort();
         datos = std::make_unique<test::DatosDescompuestoFiebdc>(c, 1);
-        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); });
+        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); }, [this] { return esperados(); });
     }
     ~Fixture()
     {
         rondas.reset();
         datos.reset();
+    }
+
+    // A sample of the lines' texts, and the budget's total amount, read bare.
+    QStringList esperados()
+    {
+        return bench::textosImpresos(dm->dbKuvoConst2(),
+                                     "SELECT OPMEMO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 AND NUMREG % 500 = 1",
+                                     "SELECT SUM(T_PRECIO_OPE) FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5");
     }
 
     std::shared_ptr<report::Document> documento()

@@ -6,12 +6,13 @@
 //   read;
 // - the labour and machinery regulators of 1,000 picked lines set as the panel sets them (the
 //   FIEBDC bulk change over the selection, the budget recalculated once, one transaction) against
-//   bare prepared UPDATEs of those lines and the whole-budget recalculation.
+//   bare prepared UPDATEs of those lines and the whole-budget recalculation done bare.
 #include "benchcore.h"
 #include "cifrasdesnudas.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "recalculodesnudo.h"
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "budgets/partidas/tpartidesdm.h"
@@ -171,6 +172,7 @@ void BM_FiebdcCifrasReguladores(benchmark::State &state)
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
     QSqlQuery update(c.database());
+    bench::BloqueoDesnudo bloqueo(c);
     if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRMO = ?, TpcCRMAQ = ?, T_COSTE_MO = CosteMO * ?, "
                                        "T_COSTE_MAQ = CosteMAQ * ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
         state.SkipWithError("the bare update cannot be prepared");
@@ -196,9 +198,9 @@ void BM_FiebdcCifrasReguladores(benchmark::State &state)
                     update.bindValue(2, 1 + kMo / 100);
                     update.bindValue(3, 1 + kMaq / 100);
                     update.bindValue(4, l.numreg);
-                    bench::escribirLineaBloqueada(c, update, l.numreg);
+                    bench::escribirLineaBloqueada(bloqueo, update, l.numreg);
                 }
-                f.dm->Recalcular_Presupuesto();
+                bench::recalcularDesnudo(c, bloqueo);
                 tx.commit();
             }
             lap.stop();

@@ -104,21 +104,6 @@ struct Plano {
 
 bench::Shared<Plano> plano;
 
-// What a frame shows: its bars (those that meet the frame).
-int barrasVisibles(const Plano &p, int f)
-{
-    const int primera = p.primeraFila(f);
-    const int filas = kChartHeight / kRow;
-    const double izq = p.d0 + p.desplazamiento(f) / 20.0, der = izq + kWidth / 20.0;
-    int n = 0;
-    for (int r = primera; r < primera + filas && r < static_cast<int>(p.tareas.size()); ++r) {
-        const Tarea &t = p.tareas[static_cast<std::size_t>(r)];
-        if (std::max(t.fin, t.inicio + 2 / 20.0) >= izq && t.inicio <= der)
-            ++n;
-    }
-    return n;
-}
-
 void BM_FotogramasGantt(benchmark::State &state)
 {
     Plano &p = plano();
@@ -192,9 +177,6 @@ void BM_FotogramasGantt(benchmark::State &state)
             return bench::Outcome().add("bars", barras);
         },
         [&](bench::Lap &lap) {
-            int barras = 0;
-            for (int f = 0; f < kFrames; ++f)
-                barras += barrasVisibles(p, f);
             lap.start();
             for (int f = 0; f < kFrames; ++f) {
                 primera = p.primeraFila(f);
@@ -205,6 +187,19 @@ void BM_FotogramasGantt(benchmark::State &state)
                 grafico.render(&g, QPoint(0, kBarHeight));
             }
             lap.stop();
+            // The bars each frame's chart places inside it, asked of the chart afterwards.
+            int barras = 0;
+            const QRectF marco(0, 0, kWidth, kChartHeight);
+            for (int f = 0; f < kFrames; ++f) {
+                primera = p.primeraFila(f);
+                grafico.setOffset(p.desplazamiento(f));
+                for (int r = primera; r < primera + kChartHeight / kRow && r < p.modelo.rowCount(); ++r) {
+                    const qint64 tarea = p.modelo.keyAt(r);
+                    const QRectF b = grafico.barRect(tarea, p.modelo.hasChildren(tarea) ? QStringLiteral("Summary bar")
+                                                                                        : QStringLiteral("Task bar"));
+                    barras += !b.isEmpty() && b.right() >= marco.left() && b.left() <= marco.right();
+                }
+            }
             return bench::Outcome().add("bars", barras);
         });
 }

@@ -1,26 +1,29 @@
 // A materials workbook of 20,000 rows (.xls) made a new price base, against reading the same
-// cells through the workbook reader and a bare bulk insert of the same node rows in one
-// transaction. And the reading of a large .xlsx workbook against a small one, to show that it
+// cells through the workbook reader and bare multi-row INSERTs of the same node rows in one
+// transaction; the nodes' codes, parents, texts, units and prices are compared after. And the reading of a large .xlsx workbook against a small one, to show that it
 // grows as the rows that hold cells.
 #include "benchcore.h"
+#include "insercionmultiple.h"
 #include "pair.h"
 #include "ratioreporter.h"
 
 #include "libroxls.h"
-#include "platform/db/batchinsert.h"
 #include "platform/db/transaction.h"
 #include "platform/office/workbook.h"
 #include "platform/office/xlsxbook.h"
 #include "pricedb/importacionexcel/importadorexcel.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -57,12 +60,28 @@ struct Fixture : bench::BenchCore {
         c().execRaw(QStringLiteral("DELETE FROM BD_FIEBDCBD"));
         tx.commit();
     }
+    // The base and its nodes: per node kind their count and sums of their codes', parents', texts'
+    // and units' hashes, their prices in cents and their kinds and discounts.
     bench::Outcome contado()
     {
         bench::Outcome o;
-        for (const char *t : {"BD_FIEBDCBD", "BD_FIEBDCNODOS"})
-            o.add(t, c().scalar(db::SqlStatement(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)))).toInt());
-        o.add("items", c().scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE TIPONODO = 1")).toInt());
+        o.add("bases", c().scalar(db::SqlStatement("SELECT COUNT(*) FROM BD_FIEBDCBD")).toInt());
+        QSqlQuery q = c().exec(db::SqlStatement(
+            "SELECT TIPONODO, CODIGO, CODIGOPADRE, RESUMEN, UNIDAD, PRECIO, TIPO, CRMATEXCEL FROM BD_FIEBDCNODOS"));
+        std::int64_t suma[2][8] = {};
+        while (q.next()) {
+            std::int64_t *s = suma[q.value(0).toInt() == 1 ? 1 : 0];
+            ++s[0];
+            for (int k = 1; k <= 4; ++k)
+                s[k] += bench::huellaTexto(q.value(k).toString());
+            s[5] += std::llround(q.value(5).toDouble() * 100);
+            s[6] += q.value(6).toInt();
+            s[7] += std::llround(q.value(7).toDouble() * 100);
+        }
+        const char *nombres[] = {"nodes", "codes", "parents", "texts", "units", "prices", "kinds", "discounts"};
+        for (int t = 0; t < 2; ++t)
+            for (int k = 0; k < 8; ++k)
+                o.add(std::string(t ? "items " : "others ") + nombres[k], suma[t][k]);
         return o;
     }
     // The reader's cells, and the same rows inserted as they are: the base, its root, a chapter
@@ -75,18 +94,21 @@ struct Fixture : bench::BenchCore {
         db::Transaction tx(c());
         c().execute(db::SqlStatement("INSERT INTO BD_FIEBDCBD (ID, IDEXTERNO, PROPIEDAD, DESCRIPCION) "
                                      "VALUES (2, 'Tarifa', 'VARNO SL BASE IMPORTADA', 'Tarifa')"));
-        db::BatchInsert nodos(c(), QStringLiteral("BD_FIEBDCNODOS"),
-                              {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "TIPONODO", "UNIDAD",
-                               "PRECIO", "TIPO", "CRMATEXCEL"});
+        bench::InsercionMultiple nodos(c().database(), QStringLiteral("BD_FIEBDCNODOS"),
+                                       {"IDBD", "CODIGO", "CODIGOPADRE", "RESUMEN", "TEXTO", "DESCRIPCION", "TIPONODO",
+                                        "UNIDAD", "PRECIO", "TIPO", "CRMATEXCEL"});
         nodos.add({2, QStringLiteral("Tarifa"), QString(), QString(), QString(), QString(), 0, QString(), 0.0, 0, 0.0});
-        for (int f = 1; f <= kFamilias; ++f)
-            nodos.add({2, QStringLiteral("F %1").arg(f), QStringLiteral("Tarifa"), QStringLiteral("FAMILIA"),
-                       QStringLiteral("FAMILIA"), QStringLiteral("FAMILIA"), 0, QString(), 0.0, 0, 0.0});
         const int filas = l.rowCount(0);
         for (int i = 0; i < filas; ++i) {
             QVariant v[kColumnas];
             for (int col = 0; col < kColumnas; ++col)
                 v[col] = l.cell(0, i, col);
+            // A family's chapter, named in capitals, where its first row comes.
+            if (i < kFamilias) {
+                const QString familia = v[1].toString().toUpper();
+                nodos.add({2, QStringLiteral("F %1").arg(i + 1), QStringLiteral("Tarifa"), familia, familia, familia, 0,
+                           QString(), 0.0, 0, 0.0});
+            }
             const QString material = v[3].toString();
             nodos.add({2, v[0].toString(), QStringLiteral("F %1").arg(i % kFamilias + 1), material, material, material, 1,
                        v[2].toString(), v[4].toDouble(), 30, v[5].toString().toDouble()});

@@ -59,7 +59,7 @@ struct Fixture : bench::BenchCore {
         dm->Recalcular_Presupuesto();
         cifras = std::make_unique<budgets_quick_fiebdc::TVistaPresupRapidDm>(*dm);
         cifras->Nivel_Actual = 5;
-        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); });
+        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); }, [this] { return esperados(); });
     }
     ~Fixture()
     {
@@ -68,6 +68,15 @@ struct Fixture : bench::BenchCore {
         core::TDBKUVO::Registrar_Modulo_Lineas(2, {});
         rapido.reset();
         partides.reset();
+    }
+
+    // A sample of the lines' texts and measurement lines, and the budget's total value, read bare.
+    QStringList esperados()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        return bench::textosImpresos(c, "SELECT OPMEMO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 AND NUMREG % 500 = 1")
+               + bench::textosImpresos(c, "SELECT DESCRIP FROM REN_MEDI WHERE IDPROYECT = 1 AND NUMREG % 500 = 1",
+                                       "SELECT SUM(T_COSTE_REG) FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5");
     }
 
     std::shared_ptr<report::Document> documento()

@@ -2,9 +2,10 @@
 // the same work needs:
 // - opening it (the lines read into the window, the window shown) against one bare SELECT of
 //   those rows, every value read;
-// - closing it (the lines written back) against one transaction of a DELETE and 2,000 prepared
-//   INSERTs of the same rows.
+// - closing it (the lines written back) against one transaction of a DELETE and multi-row
+//   INSERTs of the same 2,000 rows.
 #include "benchcore.h"
+#include "insercionmultiple.h"
 #include "pair.h"
 #include "ratioreporter.h"
 
@@ -87,22 +88,14 @@ struct Fixture : bench::BenchCore {
     // The rows as the bare side writes them.
     void write(db::Connection &c)
     {
-        QSqlQuery insert(c.database());
-        if (!insert.prepare(QStringLiteral("INSERT INTO REN_MEDI (IDPROYECT, NUMREG, IDMEDI, CODPROY, DESCRIP, PIGUAL, LARGO, "
-                                           "ALTO, ANCHO, TOTAL, ESMEDICIO) VALUES (1, 1, ?, '', ?, ?, ?, ?, ?, ?, ?)")))
-            throw std::runtime_error("the bare insert cannot be prepared");
         db::Transaction tx(c);
         c.execute(db::SqlStatement("DELETE FROM REN_MEDI WHERE IDPROYECT = 1 AND NUMREG = 1"));
-        for (const Row &r : rows) {
-            int at = 0;
-            insert.bindValue(at++, r.idMedi);
-            insert.bindValue(at++, r.descrip);
-            for (double v : {r.pigual, r.largo, r.alto, r.ancho, r.total})
-                insert.bindValue(at++, v);
-            insert.bindValue(at, r.esMedicio);
-            if (!insert.exec())
-                throw std::runtime_error("a bare insert failed");
-        }
+        bench::InsercionMultiple insert(c.database(), QStringLiteral("REN_MEDI"),
+                                        {"IDPROYECT", "NUMREG", "IDMEDI", "CODPROY", "DESCRIP", "PIGUAL", "LARGO", "ALTO",
+                                         "ANCHO", "TOTAL", "ESMEDICIO"});
+        for (const Row &r : rows)
+            insert.add({1, 1, r.idMedi, QStringLiteral(""), r.descrip, r.pigual, r.largo, r.alto, r.ancho, r.total, r.esMedicio});
+        insert.flush();
         tx.commit();
     }
 

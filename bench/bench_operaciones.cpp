@@ -1,12 +1,14 @@
 // The own-kind line store on a three-level budget of 10,000 lines under 300 chapters and 1,500
 // work units, against the least the same work needs:
 // - opening its lines (header rows rebuilt, the first 100 rows read) against one transaction
-//   that deletes and inserts the same 1,800 header rows and one SELECT of the first 100 rows in
-//   budget order;
+//   that deletes and inserts the same 1,800 header rows (multi-row INSERTs) and one SELECT of the
+//   first 100 rows in budget order;
 // - a bulk change of the regulator of every line with its recalculation against prepared
 //   UPDATEs writing the same line values and money chain, each line's record lock taken and
-//   released.
+//   released bare. The values written come from a run of the program (the line module's
+//   breakdown arithmetic is not repeated here).
 #include "benchcore.h"
+#include "insercionmultiple.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
@@ -155,13 +157,6 @@ void BM_AbrirLineas(benchmark::State &state)
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
     db::TableDataset &lineas = f.operaciones->PartidesProjecteTb();
-    QSqlQuery insert(c.database());
-    if (!insert.prepare(QStringLiteral(
-            "INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CODBAS, CODCAP, CODOBR, CodPartA, CodPartB, CodPartC, TEXTO, "
-            "OPMEMO, CodPartAUser, CodPartBUser, CodPartUser, esAnexo) VALUES (1, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"))) {
-        state.SkipWithError("the bare insert cannot be prepared");
-        return;
-    }
     // Before each side the header rows a previous opening left.
     const auto leftBehind = [&] { f.partides->Crear_Cabeceras(1, 2); };
     bench::alternate(
@@ -174,19 +169,14 @@ void BM_AbrirLineas(benchmark::State &state)
             {
                 db::Transaction tx(c);
                 c.execute(db::SqlStatement("DELETE FROM REN_PROY WHERE IDPROYECT = 1 AND (Tipus = 2 OR Tipus = 3)"));
-                for (const Header &h : f.headers) {
-                    int at = 0;
-                    insert.bindValue(at++, h.numreg);
-                    insert.bindValue(at++, h.tipus);
-                    for (const QVariant &v : {h.codbas, h.codcap, h.codobr})
-                        insert.bindValue(at++, v);
-                    insert.bindValue(at++, h.a);
-                    insert.bindValue(at++, h.b);
-                    for (const QVariant &v : {h.texto, h.memo, h.userA, h.userB, h.user, h.anexo})
-                        insert.bindValue(at++, v);
-                    if (!insert.exec())
-                        throw std::runtime_error("a bare insert failed");
-                }
+                bench::InsercionMultiple insert(c.database(), QStringLiteral("REN_PROY"),
+                                                {"IDPROYECT", "NUMREG", "Tipus", "CODBAS", "CODCAP", "CODOBR", "CodPartA",
+                                                 "CodPartB", "CodPartC", "TEXTO", "OPMEMO", "CodPartAUser", "CodPartBUser",
+                                                 "CodPartUser", "esAnexo"});
+                for (const Header &h : f.headers)
+                    insert.add({1, h.numreg, h.tipus, h.codbas, h.codcap, h.codobr, h.a, h.b, 0, h.texto, h.memo, h.userA,
+                                h.userB, h.user, h.anexo});
+                insert.flush();
                 tx.commit();
             }
             QSqlQuery first = c.exec(db::SqlStatement(
@@ -238,6 +228,7 @@ void BM_ModificarOperaciones(benchmark::State &state)
         state.SkipWithError("the bare updates cannot be prepared");
         return;
     }
+    bench::BloqueoDesnudo bloqueo(c);
     const auto bareUpdates = [&] {
         db::Transaction tx(c);
         for (const LineValues &l : f.expected) {
@@ -247,7 +238,7 @@ void BM_ModificarOperaciones(benchmark::State &state)
                 q.bindValue(at++, l.v[k]);
             q.bindValue(at++, l.breakdown);
             q.bindValue(at, l.numreg);
-            bench::escribirLineaBloqueada(c, q, l.numreg);
+            bench::escribirLineaBloqueada(bloqueo, q, l.numreg);
         }
         tx.commit();
     };

@@ -1,10 +1,12 @@
-// The whole-project budget recalculation of an own-kind budget of 10,000 lines against
-// the least the same writes need: one transaction of prepared UPDATEs carrying the same
-// values to the same lines, each line's record lock taken and released.
+// The whole-project budget recalculation of an own-kind budget of 10,000 lines against the least
+// the same work needs: the lines read with one SELECT, their figures worked out in plain C++ and
+// written by prepared UPDATEs in one transaction, each line's record lock taken and released bare;
+// the figures the two write are compared, so the program's are checked against ones worked out apart.
 #include "benchcore.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "recalculodesnudo.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/money.h"
 #include "platform/db/tabledataset.h"
@@ -28,46 +30,13 @@ using namespace kuvo;
 const int kLines = bench::sized(10000, 1000);
 constexpr int kLinesPerChapter = 50;
 
-// What the recalculation writes to one line.
-struct Outputs {
-    int numreg = 0;
-    bool unitPrice = false; // its unit price is recalculated too
-    double precioUd = 0, precioOpe = 0, costeVar = 0, costeOpe = 0, valorReg = 0, costeReg = 0, valorBfo = 0,
-           valorGg = 0, presupto = 0;
-};
-
 struct Fixture : bench::BenchCore {
-    std::vector<Outputs> expected;
-
     Fixture()
     {
         db::Connection &c = dm->dbKuvoConst2();
         bench::generarPresupuesto(c, {kLines, kLines / kLinesPerChapter, kLines / kLinesPerChapter, true, false});
         dm->perfilTb().open();
         if (!dm->perfilTb().locate("idProyect", {1}))
-            std::abort();
-
-        // The values the recalculation writes, for the baseline to write.
-        reset();
-        dm->Recalcular_Presupuesto();
-        QSqlQuery q = c.exec(db::SqlStatement(
-            "SELECT NUMREG, TieneDescompuesto, T_PRECIO_UD, T_PRECIO_OPE, T_COSTE_VAR, T_COSTE_OPE, T_VALOR_REG, "
-            "T_COSTE_REG, T_VALOR_BFO, T_VALOR_GG, T_PRESUPTO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 "
-            "ORDER BY NUMREG"));
-        while (q.next()) {
-            Outputs o;
-            o.numreg = q.value(0).toInt();
-            o.unitPrice = q.value(1).toBool();
-            double *v[] = {&o.precioUd, &o.precioOpe, &o.costeVar, &o.costeOpe, &o.valorReg,
-                           &o.costeReg, &o.valorBfo, &o.valorGg, &o.presupto};
-            for (int k = 0; k < 9; ++k) {
-                *v[k] = q.value(2 + k).toDouble();
-                if (*v[k] == 0.0)
-                    std::abort(); // every written value differs from the reset one
-            }
-            expected.push_back(o);
-        }
-        if (expected.size() != static_cast<std::size_t>(kLines))
             std::abort();
     }
 
@@ -95,34 +64,13 @@ void BM_RecalcularPresupuesto(benchmark::State &state)
 {
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
-    const char *common = "T_PRECIO_OPE = ?, T_COSTE_VAR = ?, T_COSTE_OPE = ?, T_VALOR_REG = ?, T_COSTE_REG = ?, "
-                         "T_VALOR_BFO = ?, T_VALOR_GG = ?, T_PRESUPTO = ? WHERE IDPROYECT = 1 AND NUMREG = ?";
-    QSqlQuery withUnitPrice(c.database()), withoutUnitPrice(c.database());
-    if (!withUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET T_PRECIO_UD = ?, ") + QLatin1String(common))
-        || !withoutUnitPrice.prepare(QStringLiteral("UPDATE REN_PROY SET ") + QLatin1String(common))) {
-        state.SkipWithError("the bare updates cannot be prepared");
-        return;
-    }
-    const auto bareUpdates = [&] {
-        db::Transaction tx(c);
-        for (const Outputs &o : f.expected) {
-            QSqlQuery &q = o.unitPrice ? withUnitPrice : withoutUnitPrice;
-            int at = 0;
-            if (o.unitPrice)
-                q.bindValue(at++, o.precioUd);
-            for (double v : {o.precioOpe, o.costeVar, o.costeOpe, o.valorReg, o.costeReg, o.valorBfo, o.valorGg,
-                             o.presupto})
-                q.bindValue(at++, v);
-            q.bindValue(at, o.numreg);
-            bench::escribirLineaBloqueada(c, q, o.numreg);
-        }
-    };
+    bench::BloqueoDesnudo bloqueo(c);
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
             f.reset();
             lap.start();
-            bareUpdates();
+            bench::recalcularDesnudo(c, bloqueo);
             lap.stop();
             return f.written();
         },

@@ -1,12 +1,13 @@
 // Regulating an own-kind budget of 10,000 lines to a new total, as "Coeficiente regulador" does it
 // (each line's profit regulator worked out from its share and its cost, the budget recalculated,
 // in one transaction), against the least the same work needs: the same regulators, worked out
-// beforehand, written by bare prepared UPDATEs of those lines and the whole-budget
-// recalculation.
+// beforehand, written by bare prepared UPDATEs of those lines, and the whole-budget
+// recalculation done bare (plain SELECT, the formulas in plain C++, prepared UPDATEs, bare locks).
 #include "benchcore.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "recalculodesnudo.h"
 #include "restoregulacion.h"
 
 #include "budgets/regular/regularpresupuesto.h"
@@ -63,6 +64,7 @@ void BM_RegularPresupuesto(benchmark::State &state)
     }
     const double margen = 1.0 + f.dm->perfilTb().field("PC_BFO").asDouble() / 100.0
                         + f.dm->perfilTb().field("PC_GG").asDouble() / 100.0;
+    bench::BloqueoDesnudo bloqueo(c);
     const auto written = [&] { return bench::lineasEscritas(c, {"TpcCRBfo", "T_PRESUPTO"}); };
     bench::alternate(
         state,
@@ -84,13 +86,13 @@ void BM_RegularPresupuesto(benchmark::State &state)
                 for (const auto &[numreg, reg] : regs) {
                     update.bindValue(0, reg);
                     update.bindValue(1, numreg);
-                    bench::escribirLineaBloqueada(c, update, numreg);
+                    bench::escribirLineaBloqueada(bloqueo, update, numreg);
                 }
-                f.dm->Recalcular_Presupuesto();
+                bench::recalcularDesnudo(c, bloqueo);
                 // The cents the lines' rounding leaves go to the largest lines, as the regulation
                 // meets the asked total exactly; then the budget once more.
-                if (bench::escribirRestoRegulacion(c, update, nuevo))
-                    f.dm->Recalcular_Presupuesto();
+                if (bench::escribirRestoRegulacion(c, bloqueo, update, nuevo))
+                    bench::recalcularDesnudo(c, bloqueo);
                 tx.commit();
             }
             lap.stop();

@@ -1,5 +1,6 @@
 // The report engine against drawing by hand: a 300-page listing of 12,000 lines in three group
-// levels, laid out and written to PDF, against the same texts drawn straight onto a QPdfWriter.
+// levels, laid out and written to PDF, against the same texts drawn straight onto a QPdfWriter
+// from the rows by a layout of its own; the first and last pages' texts are compared.
 // It reads no database: its rows are in memory, the same on every engine.
 #include "pair.h"
 #include "listadoreferencia.h"
@@ -18,6 +19,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,15 +36,24 @@ Data &data()
     return d;
 }
 
-// The same listing by hand: the texts formatted and drawn where the report puts them.
-int byHand(const QString &path)
+// What a page shows, for comparing: its texts counted and their hashes summed, in any order.
+struct PageSummary {
+    std::int64_t texts = 0, hashes = 0;
+    void add(const QString &t)
+    {
+        if (t.isEmpty())
+            return;
+        ++texts;
+        hashes += bench::huellaTexto(t);
+    }
+};
+
+// One pass of the listing by hand: the texts formatted and drawn where the report puts them,
+// only when `draw`, the footers naming `pageCount` pages; the first page's texts summed into
+// `firstPage` and the page being drawn's into `current`. The pages it took.
+int byHandPass(QPdfWriter &writer, QPainter &painter, bool draw, int pageCount, PageSummary &firstPage,
+               PageSummary &current)
 {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    painter.scale(writer.width() / mmToUnits(210), writer.width() / mmToUnits(210));
     const QFont font = unitFont(kFont), bold = unitFont(kBold);
     const QFont titleFont = unitFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
     const double left = mmToUnits(7), top = mmToUnits(10), bottom = mmToUnits(297 - 15) - kFooter;
@@ -50,6 +61,9 @@ int byHand(const QString &path)
     int page = 0;
     double y = 0, carried = 0;
     auto text = [&](double x, double yy, double w, const QString &t, int align, const QFont &f) {
+        if (!draw)
+            return;
+        (page == 1 ? firstPage : current).add(t);
         painter.setFont(f);
         painter.drawText(QRectF(left + x, yy, w, 14), align | Qt::AlignTop, t);
     };
@@ -57,13 +71,15 @@ int byHand(const QString &path)
     auto footer = [&] {
         const double fy = mmToUnits(297 - 15) - kFooter;
         text(5, fy, 725, QStringLiteral("Construcciones de prueba, S.L. - C/ Mayor 1 - 08001 Barcelona"), Qt::AlignHCenter, font);
-        text(600, fy + 15, 130, QStringLiteral("Página %1 de %2").arg(page).arg(300), Qt::AlignRight, font);
+        text(600, fy + 15, 130, QStringLiteral("Página %1 de %2").arg(page).arg(pageCount), Qt::AlignRight, font);
         text(5, fy + 15, 300, QStringLiteral("Suma y sigue: ") + money(carried), Qt::AlignLeft, font);
     };
     auto header = [&] {
         if (page > 0) {
             footer();
-            writer.newPage();
+            if (draw)
+                writer.newPage();
+            current = PageSummary();
         }
         ++page;
         y = top;
@@ -84,7 +100,9 @@ int byHand(const QString &path)
     const char *names[3] = {"CODBAS", "CODPARTA", "CODPARTB"};
     auto closeLevel = [&](int level) {
         room(kGroup);
-        text(100, y + 2, 300, QStringLiteral("Total ") + keys[level], Qt::AlignLeft, bold);
+        const QString total[3] = {QStringLiteral("Total ") + keys[0], QStringLiteral("Total capítulo ") + keys[1],
+                                  QStringLiteral("Total ") + keys[1] + u'.' + keys[2]};
+        text(100, y + 2, 300, total[level], Qt::AlignLeft, bold);
         text(480, y + 2, 80, money(sumM[level]), Qt::AlignRight, bold);
         text(640, y + 2, 90, money(sumT[level]), Qt::AlignRight, bold);
         sumM[level] = sumT[level] = 0;
@@ -105,7 +123,7 @@ int byHand(const QString &path)
         for (int l = changed; l < 3; ++l) {
             keys[l] = ds.field(names[l]).asString();
             room(kGroup);
-            text(0, y + 2, 400, keys[l], Qt::AlignLeft, bold);
+            text(0, y + 2, 400, l == 2 ? keys[1] + keys[2] : keys[l], Qt::AlignLeft, bold);
             y += kGroup;
         }
         first = false;
@@ -132,11 +150,34 @@ int byHand(const QString &path)
     return page;
 }
 
+// The same listing by hand; a first pass without drawing counts the pages the footers name.
+int byHand(const QString &path, PageSummary &firstPage, PageSummary &lastPage)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    painter.scale(writer.width() / mmToUnits(210), writer.width() / mmToUnits(210));
+    const int pages = byHandPass(writer, painter, false, 0, firstPage, lastPage);
+    return byHandPass(writer, painter, true, pages, firstPage, lastPage);
+}
+
 long peakKb()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+bench::Outcome outcome(int pages, const PageSummary &first, const PageSummary &last)
+{
+    return bench::Outcome()
+        .add("pages", pages)
+        .add("first page texts", first.texts)
+        .add("first page hashes", first.hashes)
+        .add("last page texts", last.texts)
+        .add("last page hashes", last.hashes);
 }
 
 void BM_ListingToPdf(benchmark::State &state)
@@ -146,7 +187,11 @@ void BM_ListingToPdf(benchmark::State &state)
     std::vector<double> layoutMs;
     bench::alternate(
         state,
-        [&] { return bench::Outcome().add("pages", byHand(dir.filePath(QStringLiteral("a mano.pdf")))); },
+        [&] {
+            PageSummary first, last;
+            const int pages = byHand(dir.filePath(QStringLiteral("a mano.pdf")), first, last);
+            return outcome(pages, first, last);
+        },
         [&](bench::Lap &lap) {
             lap.start();
             Report r;
@@ -157,7 +202,12 @@ void BM_ListingToPdf(benchmark::State &state)
             lap.start();
             writePdf(*doc, dir.filePath(QStringLiteral("informe.pdf")));
             lap.stop();
-            return bench::Outcome().add("pages", doc->pageCount());
+            PageSummary first, last;
+            for (const QString &t : doc->pageTexts(0))
+                first.add(t);
+            for (const QString &t : doc->pageTexts(doc->pageCount() - 1))
+                last.add(t);
+            return outcome(doc->pageCount(), first, last);
         });
     if (layoutMs.size() > 1) { // the first is the unmeasured round's
         layoutMs.erase(layoutMs.begin());

@@ -4,12 +4,13 @@
 //   against the bare UNION ALL of the same figures, every value of every row read;
 // - the regulators of 1,000 picked lines changed as the window's panel changes them (one change
 //   over the selection of those lines, the budget recalculated) against bare prepared UPDATEs
-//   of those lines and the whole-budget recalculation.
+//   of those lines and the whole-budget recalculation done bare.
 #include "benchcore.h"
 #include "cifrasdesnudas.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "recalculodesnudo.h"
 
 #include "budgets/cifras/seleccionestructurada.h"
 #include "budgets/cifras/tpresupdm.h"
@@ -139,6 +140,7 @@ void BM_VistaCifrasReguladores(benchmark::State &state)
     db::Connection &c = f.dm->dbKuvoConst2();
     constexpr double kRegulator = 7.5;
     QSqlQuery update(c.database());
+    bench::BloqueoDesnudo bloqueo(c);
     if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRBfo = ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
         state.SkipWithError("the bare update cannot be prepared");
         return;
@@ -160,11 +162,11 @@ void BM_VistaCifrasReguladores(benchmark::State &state)
                 for (const PickedLine &l : f.picked) {
                     update.bindValue(0, kRegulator);
                     update.bindValue(1, l.numreg);
-                    bench::escribirLineaBloqueada(c, update, l.numreg);
+                    bench::escribirLineaBloqueada(bloqueo, update, l.numreg);
                 }
                 tx.commit();
             }
-            f.dm->Recalcular_Presupuesto();
+            bench::recalcularDesnudo(c, bloqueo);
             lap.stop();
             return written();
         },

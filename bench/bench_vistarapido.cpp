@@ -3,15 +3,16 @@
 // - the window, made and shown once unmeasured, opening its figures again at the chapters level
 //   against the bare grouped UNION ALL of the same figures, every value of every row read;
 // - the whole budget regulated to a new total against bare prepared UPDATEs of the lines'
-//   regulators and the whole-budget recalculation in one transaction;
+//   regulators and the whole-budget recalculation done bare in one transaction;
 // - the estimate split of 1,000 picked lines changed as the window's panel changes it (one bulk
 //   change of quick lines over the selection, the budget recalculated once) against bare prepared
-//   UPDATEs of those lines and the whole-budget recalculation.
+//   UPDATEs of those lines and the whole-budget recalculation done bare.
 #include "benchcore.h"
 #include "cifrasdesnudas.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "recalculodesnudo.h"
 #include "restoregulacion.h"
 
 #include "budgets/cifras/seleccionestructurada.h"
@@ -143,6 +144,7 @@ void BM_VistaRapidoRegular(benchmark::State &state)
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
     QSqlQuery update(c.database());
+    bench::BloqueoDesnudo bloqueo(c);
     if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRBfo = ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
         state.SkipWithError("the bare update cannot be prepared");
         return;
@@ -170,13 +172,13 @@ void BM_VistaRapidoRegular(benchmark::State &state)
                 for (const auto &[numreg, reg] : regs) {
                     update.bindValue(0, reg);
                     update.bindValue(1, numreg);
-                    bench::escribirLineaBloqueada(c, update, numreg);
+                    bench::escribirLineaBloqueada(bloqueo, update, numreg);
                 }
-                f.dm->Recalcular_Presupuesto();
+                bench::recalcularDesnudo(c, bloqueo);
                 // The cents the lines' rounding leaves go to the largest lines, as the regulation
                 // meets the asked total exactly; then the budget once more.
-                if (bench::escribirRestoRegulacion(c, update, nuevo))
-                    f.dm->Recalcular_Presupuesto();
+                if (bench::escribirRestoRegulacion(c, bloqueo, update, nuevo))
+                    bench::recalcularDesnudo(c, bloqueo);
                 tx.commit();
             }
             lap.stop();
@@ -200,6 +202,7 @@ void BM_VistaRapidoAplicar(benchmark::State &state)
     db::Connection &c = f.dm->dbKuvoConst2();
     constexpr double kMo = 0.45, kMat = 0.46, kGen = 0.09;
     QSqlQuery update(c.database());
+    bench::BloqueoDesnudo bloqueo(c);
     if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET CoefMOEstimat = ?, CoefMatEstimat = ?, "
                                        "CoefGastosGenEstimat = ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
         state.SkipWithError("the bare update cannot be prepared");
@@ -226,9 +229,9 @@ void BM_VistaRapidoAplicar(benchmark::State &state)
                     update.bindValue(1, kMat);
                     update.bindValue(2, kGen);
                     update.bindValue(3, l.numreg);
-                    bench::escribirLineaBloqueada(c, update, l.numreg);
+                    bench::escribirLineaBloqueada(bloqueo, update, l.numreg);
                 }
-                f.dm->Recalcular_Presupuesto();
+                bench::recalcularDesnudo(c, bloqueo);
                 tx.commit();
             }
             lap.stop();

@@ -4,9 +4,12 @@
 // work, the two sides interleaved round by round and their results compared.
 #include <benchmark/benchmark.h>
 
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -15,6 +18,16 @@
 #include <vector>
 
 namespace kuvo::bench {
+
+// A stable number for a text (FNV-1a of its trimmed UTF-16 units), so that an outcome can sum
+// the texts of many rows and tell one changed text.
+inline std::int64_t huellaTexto(const QString &texto)
+{
+    std::uint32_t h = 2166136261u;
+    for (const QChar ch : texto.trimmed())
+        h = (h ^ ch.unicode()) * 16777619u;
+    return h;
+}
 
 // What one side produced: named counts and sums, compared exactly with the other side's.
 // Sums that the two sides may add up in another order are kept as integers.

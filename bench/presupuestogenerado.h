@@ -3,10 +3,10 @@
 // The own-kind budget the benchmarks open, recalculate and change: project 1 with its lines
 // spread evenly over chapters and work units, the chapters and work units in their tables or,
 // as a budget left open, as header rows among the lines.
+#include "bloqueosdesnudos.h"
 #include "pair.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/locks.h"
 #include "platform/db/money.h"
 #include "platform/db/transaction.h"
 
@@ -164,16 +164,15 @@ inline Outcome lineasEscritas(db::Connection &c, const QStringList &columnas)
 }
 
 // Runs the prepared statement, its values bound, for line `numreg` of project 1 under the
-// line's record lock, taken and released as a write of a line takes it; throws when another
+// line's record lock, taken and released bare as a write of a line takes it; throws when another
 // connection holds the line or the statement changes no row.
-inline void escribirLineaBloqueada(db::Connection &c, QSqlQuery &q, int numreg)
+inline void escribirLineaBloqueada(BloqueoDesnudo &bloqueo, QSqlQuery &q, int numreg)
 {
-    const QString tabla = QStringLiteral("REN_PROY");
-    const QString clave = db::LockService::rowKey({1, numreg});
-    if (!c.locks().tryLockRow(tabla, clave))
+    constexpr qint64 tabla = 1, primeraFila = 1 << 20;
+    if (!bloqueo.tomar(tabla, primeraFila + numreg))
         throw std::runtime_error("a line is locked");
     const bool escrita = q.exec() && q.numRowsAffected() == 1;
-    c.locks().releaseRow(tabla, clave);
+    bloqueo.soltar(tabla, primeraFila + numreg);
     if (!escrita)
         throw std::runtime_error("a bare update failed");
 }

@@ -3,10 +3,10 @@
 // The last step of a regulation to a new total, done bare: the cents that the lines' rounding
 // leaves go to the largest lines, each moved by whole cents of its regulated cost, so the asked
 // total is met exactly. The bare sides of the regulation benchmarks write these regulators with
-// their own prepared UPDATE and recalculate once more.
+// their own prepared UPDATE and recalculate once more, bare too.
 #include "presupuestogenerado.h"
+#include "recalculodesnudo.h"
 
-#include "core/lib/funciones.h"
 #include "platform/db/connection.h"
 
 #include <QSqlQuery>
@@ -22,13 +22,13 @@ inline double centimos(double v) { return std::round(v * 100.0) / 100.0; }
 // A line's budget from its regulated cost: profit and general expenses each to the cent.
 inline double presupuestoLinea(double coste, double pcBfo, double pcGg)
 {
-    const auto r2 = [](double x) { return core::RedondearValor(x, 100); };
+    const auto r2 = [](double x) { return redondeo(x, 100); };
     return r2(r2(pcBfo * coste / 100.0) + coste + r2(pcGg * coste / 100.0));
 }
 
 // Writes, bare, the regulators that take the recalculated lines from their sum to `total` to the
 // cent, moving the largest lines' regulated costs by whole cents; whether any was written.
-inline bool escribirRestoRegulacion(db::Connection &c, QSqlQuery &update, double total)
+inline bool escribirRestoRegulacion(db::Connection &c, BloqueoDesnudo &bloqueo, QSqlQuery &update, double total)
 {
     QSqlQuery pc = c.exec(db::SqlStatement("SELECT PC_BFO, PC_GG FROM PROYECT WHERE IDPROYECT = 1"));
     pc.next();
@@ -71,7 +71,7 @@ inline bool escribirRestoRegulacion(db::Connection &c, QSqlQuery &update, double
             continue;
         update.bindValue(0, (mejorCoste - l.costeOpe) * 100.0 / l.costeOpe);
         update.bindValue(1, l.numreg);
-        escribirLineaBloqueada(c, update, l.numreg);
+        escribirLineaBloqueada(bloqueo, update, l.numreg);
         escrito = true;
         resto = centimos(resto - (mejorPresupto - l.presupto));
     }

@@ -4,7 +4,9 @@
 #include "platform/db/schema.h"
 #include "platform/db/sqlscan.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace kuvo::db {
 namespace {
@@ -62,17 +64,34 @@ int Connection::executeGuarded(const SqlStatement &write)
             select += u' ' + alias;
         if (where >= 0)
             select += u' ' + text.mid(where);
+        // PostgreSQL: the other sessions' locks come in the same round trip, after the keys.
+        const bool pg = engine() == Engine::PostgreSQL;
+        if (pg) {
+            select.replace(0, 6, QStringLiteral("SELECT NULL::bigint, NULL::boolean,"));
+            select += QStringLiteral(" UNION ALL SELECT l.*") + QStringLiteral(", NULL").repeated(key.size())
+                      + QStringLiteral(" FROM (") + LockService::othersLocksSql() + QStringLiteral(") l");
+        }
         SqlStatement probe = write;
         probe.setText(select);
         // Prepared once, as the write itself is: read whole before anything else runs.
         QSqlQuery &q = cachedRun(probe);
+        const int first = pg ? 2 : 0;
+        QHash<qint64, bool> others;
         while (q.next()) {
+            if (pg && !q.value(0).isNull()) {
+                others[q.value(0).toLongLong()] |= q.value(1).toBool();
+                continue;
+            }
             QVariantList values;
             for (int i = 0; i < key.size(); ++i)
-                values << q.value(i);
+                values << q.value(first + i);
             keys << LockService::rowKey(values);
         }
         q.finish();
+        if (pg) {
+            locks().checkFreeAmong(table, keys, others);
+            return execute(write);
+        }
     }
     locks().checkFree(table, keys);
     return execute(write);

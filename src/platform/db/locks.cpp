@@ -346,27 +346,34 @@ namespace {
 QHash<qint64, bool> pgOthersLocks(Connection &c)
 {
     QHash<qint64, bool> others;
-    QSqlQuery q = c.exec(SqlStatement(
-        "SELECT (classid::bigint << 32) | objid::bigint, mode = 'ExclusiveLock' FROM pg_locks WHERE locktype = 'advisory' "
-        "AND objsubid = 1 AND granted AND pid <> pg_backend_pid() "
-        "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"));
+    QSqlQuery q = c.exec(SqlStatement(LockService::othersLocksSql()));
     while (q.next())
         others[q.value(0).toLongLong()] |= q.value(1).toBool();
     return others;
 }
 } // namespace
 
+QString LockService::othersLocksSql()
+{
+    return QStringLiteral("SELECT (classid::bigint << 32) | objid::bigint, mode = 'ExclusiveLock' FROM pg_locks "
+                          "WHERE locktype = 'advisory' AND objsubid = 1 AND granted AND pid <> pg_backend_pid() "
+                          "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
+}
+
+void LockService::checkFreeAmong(const QString &table, const QStringList &keys, const QHash<qint64, bool> &others)
+{
+    const QString t = Impl::tableOf(table);
+    if (d->tableExclusive.value(t) == 0 && others.value(Impl::hash(QStringLiteral("T"), t)))
+        throw DbError(ErrorKind::RecordLocked, QStringLiteral("The table is locked by another user."));
+    for (const QString &k : keys)
+        if (others.contains(Impl::hash(QStringLiteral("R"), Impl::rowName(table, k))))
+            throw DbError(ErrorKind::RecordLocked, QStringLiteral("The record is locked by another user."));
+}
+
 void LockService::checkFree(const QString &table, const QStringList &keys)
 {
     if (m_connection.engine() == Engine::PostgreSQL && !keys.isEmpty()) {
-        // The table's lock and the rows' in one look.
-        const QString t = Impl::tableOf(table);
-        const QHash<qint64, bool> others = pgOthersLocks(m_connection);
-        if (d->tableExclusive.value(t) == 0 && others.value(Impl::hash(QStringLiteral("T"), t)))
-            throw DbError(ErrorKind::RecordLocked, QStringLiteral("The table is locked by another user."));
-        for (const QString &k : keys)
-            if (others.contains(Impl::hash(QStringLiteral("R"), Impl::rowName(table, k))))
-                throw DbError(ErrorKind::RecordLocked, QStringLiteral("The record is locked by another user."));
+        checkFreeAmong(table, keys, pgOthersLocks(m_connection)); // the table's lock and the rows' in one look
         return;
     }
     if (isTableHeldByOther(table))

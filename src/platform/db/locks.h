@@ -43,6 +43,11 @@ public:
     // Throws DbError(RecordLocked) when another connection holds the table or one of
     // the rows; takes nothing.
     void checkFree(const QString &table, const QStringList &keys);
+    // PostgreSQL: a SELECT of every advisory lock the other sessions hold on this database, as
+    // (key, taken exclusively), for a caller that asks it in the same round trip as its own query.
+    static QString othersLocksSql();
+    // As checkFree, against the locks that othersLocksSql gave.
+    void checkFreeAmong(const QString &table, const QStringList &keys, const QHash<qint64, bool> &others);
     // The keys among `keys` whose rows another connection holds (one question for all).
     QStringList heldByOthers(const QString &table, const QStringList &keys);
 

@@ -176,6 +176,11 @@ TEST(Locks, SetBasedWritesRespectOtherHolders)
 
     ASSERT_TRUE(b->locks().tryLockTable("LOCKTEST_STOCK"));
     EXPECT_THROW(a->executeGuarded(one), DbError);
+    SqlStatement none("UPDATE LOCKTEST_STOCK SET CANTIDAD = 0 WHERE CODMAT = :m");
+    none.bind("m", "M9");
+    EXPECT_THROW(a->executeGuarded(none), DbError); // a held table refuses even a write of no row
+    b->locks().releaseTable("LOCKTEST_STOCK");
+    EXPECT_EQ(a->executeGuarded(none), 0);
     EXPECT_EQ(a->scalar(SqlStatement("SELECT SUM(CANTIDAD) FROM LOCKTEST_STOCK")).toDouble(), 15.0);
 }
 
