@@ -51,6 +51,24 @@ CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriale
 {
 }
 
+std::optional<QString> CargaMateriales::CapituloDeHoja(db::Connection &conexion, int base, const QString &codigo,
+                                                       HojasArbol hojas)
+{
+    // By the code's index alone, the kind looked at here: a condition on the kind lets SQLite
+    // walk every item of the base in parent order instead.
+    QSqlQuery q = conexion.exec(db::SqlStatement("SELECT CODIGOPADRE, TIPONODO, TIPO FROM BD_FIEBDCNODOS WHERE "
+                                                 "IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
+                                    .bind(QStringLiteral("b"), base)
+                                    .bind(QStringLiteral("c"), codigo));
+    while (q.next()) {
+        const int tipo = q.value(2).toInt();
+        const bool delArbol = hojas == HojasArbol::ManoDeObra ? tipo == 10 : tipo == 20 || tipo == 30;
+        if (q.value(1).toInt() == 1 && delArbol)
+            return q.value(0).toString();
+    }
+    return std::nullopt;
+}
+
 CargaMateriales::~CargaMateriales() = default;
 CargaMateriales::CargaMateriales(CargaMateriales &&) noexcept = default;
 

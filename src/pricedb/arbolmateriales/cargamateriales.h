@@ -68,6 +68,11 @@ public:
     // business: a chapter without materials below it is in no level.
     QStringList Cadena(const QString &clave);
 
+    // The chapter that the item of the code, of the tree's types, hangs from in FIEBDC base
+    // `base` (the first in parent order); nullopt when the base has no such item.
+    static std::optional<QString> CapituloDeHoja(db::Connection &conexion, int base, const QString &codigo,
+                                                 HojasArbol hojas);
+
     // The family code of a node: what follows the key's first ".".
     static QString Familia(const QString &clave);
     static QString ClaveFamilia(int fuente, const QString &familia);

@@ -331,7 +331,8 @@ TEST_F(Perfil, SortingAndFilteringEndWithTheListAndWithTheWindow)
         SCOPED_TRACE(cerrando);
         ventana->sbBuscar->click();
         emit ventana->gdProyectos->headerClicked(QStringLiteral("CODPROY"));
-        EXPECT_EQ(p().indexFields(), QStringLiteral("CODPROY"));
+        EXPECT_EQ(cursor().indexFields(), QStringLiteral("CODPROY"));
+        EXPECT_EQ(p().indexFields(), QStringLiteral("PRES_FECHA"));
         EXPECT_EQ(listados(), (QList<int>{2, 3, 1}));
         elegir(ventana->cbEstado, 4);
         EXPECT_EQ(listados(), QList<int>{3});
@@ -377,7 +378,7 @@ TEST_F(Perfil, LeavingTheListShowsTheRecordOfTheChosenOrThePreviousProject)
         ASSERT_TRUE(ventana->enListado());
         elegir(ventana->cbEstado, c.estado);
         if (c.elegido != 0) {
-            ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {c.elegido}));
+            ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {c.elegido}));
         } else {
             ASSERT_TRUE(listados().isEmpty());
         }
@@ -385,7 +386,7 @@ TEST_F(Perfil, LeavingTheListShowsTheRecordOfTheChosenOrThePreviousProject)
             // As a user does: a click on the row, then the double click.
             QTableView *vista = ventana->gdProyectos->view();
             const QModelIndex celda =
-                vista->model()->index(p().currentRow(), ventana->gdProyectos->columnIndex(QStringLiteral("DESCRIP")));
+                vista->model()->index(cursor().currentRow(), ventana->gdProyectos->columnIndex(QStringLiteral("DESCRIP")));
             const QPoint punto = vista->visualRect(celda).center();
             QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
             QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
@@ -464,7 +465,7 @@ TEST_F(Perfil, AProjectHeldByAnotherWorkstationCanBeNeitherEditedNorMadeCurrent)
     EXPECT_EQ(p().state(), db::Dataset::State::Browse);
 
     ventana->sbBuscar->click();
-    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
+    ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {1}));
     guion.answerMessage(Answer::Ok, QStringLiteral("Este proyecto está siendo utilizado por otro usuario.")
                                         + (nombra ? titular : QString()));
     ventana->sbBuscar->click();
@@ -473,7 +474,7 @@ TEST_F(Perfil, AProjectHeldByAnotherWorkstationCanBeNeitherEditedNorMadeCurrent)
     EXPECT_TRUE(ventana->sbBuscar->isChecked());
 
     otro.soltar();
-    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
+    ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {1}));
     ventana->sbBuscar->click();
     EXPECT_FALSE(ventana->enListado());
     ventana->sbModificar->click();
@@ -575,12 +576,12 @@ TEST_F(Perfil, TheListShowsOnF5AProjectMadeOnAnotherWorkstation)
     EXPECT_EQ(listados(), (QList<int>{2, 1})); // entering the list reads it
     hacer(3);
     EXPECT_EQ(listados(), (QList<int>{2, 1}));
-    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
+    ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {1}));
     ventana->acActualizar->trigger();
     QList<int> ids = listados();
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(p().field("idProyect").asInt(), 1);
+    EXPECT_EQ(cursor().field("idProyect").asInt(), 1);
     EXPECT_EQ(ventana->stContador->text(), QStringLiteral("3 Proyectos"));
 }
 
