@@ -47,8 +47,14 @@ enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNo
 } // namespace
 
 CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas)
-    : m_conexion(conexion), m_fuente(fuente), m_columnas(columnasCapitulo(tiposHojas(hojas)))
+    : m_conexion(conexion), m_fuente(fuente), m_columnas(columnasCapitulo(tiposHojas(hojas))),
+      m_sentenciaHijos(SentenciaHijos(hojas))
 {
+}
+
+QString CargaMateriales::SentenciaHijos(HojasArbol hojas)
+{
+    return columnasCapitulo(tiposHojas(hojas)) + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO");
 }
 
 std::optional<QString> CargaMateriales::CapituloDeHoja(db::Connection &conexion, int base, const QString &codigo,
@@ -212,8 +218,7 @@ CargaMateriales::Capitulo CargaMateriales::capitulo(const QSqlQuery &q)
 
 QSqlQuery &CargaMateriales::hijosDe(std::size_t ranura, const QString &padre)
 {
-    return ejecutar(ranura, m_columnas + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO"),
-                    {m_fuente.valor, padre});
+    return ejecutar(ranura, m_sentenciaHijos, {m_fuente.valor, padre});
 }
 
 QList<CargaMateriales::Capitulo> CargaMateriales::capitulosDe(const QString &padre)
