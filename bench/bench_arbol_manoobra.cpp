@@ -230,7 +230,7 @@ int main(int argc, char **argv)
     const int status = bench::runBenchmarks(argc, argv,
                                             {{"BM_ElegirBaseManoObra", 3},
                                              {"BM_ElegirBaseManoObraGrandeFrentePequena", 1.2},
-                                             {"BM_ExpandirCapituloManoObra", 3},
+                                             {"BM_ExpandirCapituloManoObra", 2},
                                              {"BM_SeleccionarCapituloManoObra", 3},
                                              {"BM_BuscarManoObraProfunda", 3}});
     fixture.reset();

@@ -235,7 +235,7 @@ int main(int argc, char **argv)
     const int status = bench::runBenchmarks(argc, argv,
                                             {{"BM_ElegirBase", 3},
                                              {"BM_ElegirBaseGrandeFrentePequena", 1.2},
-                                             {"BM_ExpandirCapitulo", 3},
+                                             {"BM_ExpandirCapitulo", 2},
                                              {"BM_SeleccionarCapitulo", 3},
                                              {"BM_BuscarPartidaProfunda", 3}});
     fixture.reset();

@@ -407,6 +407,34 @@ TEST_F(Perfil, LeavingTheListShowsTheRecordOfTheChosenOrThePreviousProject)
     }
 }
 
+TEST_F(Perfil, TheListReadsOnlyWhatItShowsAndTheRecordTakesInWhatWasTypedThere)
+{
+    proyecto(1, "P1");
+    proyecto(2, "P2");
+    actual(1);
+    abrir();
+    ventana->sbBuscar->click();
+    ASSERT_TRUE(ventana->enListado());
+    db::TableDataset &lista = cursor();
+    EXPECT_NE(&lista, &p());
+    for (const char *columna : {"CODPROY", "PROPIEDAD", "PROP_TELEF", "ImportePresupuesto", "ELIMINADO"})
+        EXPECT_GE(lista.fieldIndex(QLatin1String(columna)), 0) << columna;
+    for (const char *columna : {"OBRA", "THORA_OP", "PROP_NCONTABLE"})
+        EXPECT_LT(lista.fieldIndex(QLatin1String(columna)), 0) << columna;
+
+    ASSERT_TRUE(lista.locate(QStringLiteral("idProyect"), {2}));
+    ASSERT_TRUE(lista.edit());
+    lista.field("PROP_TELEF").setValue(QStringLiteral("976000222"));
+    ASSERT_TRUE(lista.post());
+    ventana->sbBuscar->click();
+    ASSERT_FALSE(ventana->enListado());
+    EXPECT_FALSE(lista.isActive());
+    EXPECT_EQ(p().field("idProyect").asInt(), 2);
+    EXPECT_EQ(p().field("PROP_TELEF").asString(), QStringLiteral("976000222"));
+    ASSERT_TRUE(caja("PROP_TELEF"));
+    EXPECT_EQ(caja("PROP_TELEF")->text(), QStringLiteral("976000222"));
+}
+
 TEST_F(Perfil, BoxesShowTheirTextsFromTheStartAndHoldWhatTheirColumnsHold)
 {
     proyecto(1, "P1");
