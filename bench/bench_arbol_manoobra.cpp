@@ -4,12 +4,14 @@
 // tree's benchmark measures it:
 // - choosing the base until its first level shows, against one SELECT of the first-level
 //   chapters, and the same step on the 50,000 base against it on the 5,000 one;
-// - expanding the chapter of 500 sub-chapters against one SELECT of those nodes;
+// - expanding the chapter of 500 sub-chapters against the tree's own statement for them with its
+//   rows put into a plain item model;
 // - choosing the chapter of 1,000 items until the grid counts them against one SELECT of them;
 // - finding a labour item five levels down by its exact code against the SELECTs of the item
 //   and its four ancestors by code.
 #include "basesgeneradas.h"
 #include "benchcore.h"
+#include "capitulosdesnudos.h"
 #include "pair.h"
 #include "ratioreporter.h"
 
@@ -144,12 +146,9 @@ BENCHMARK(BM_ElegirBaseManoObraGrandeFrentePequena)->Unit(benchmark::kMillisecon
 void BM_ExpandirCapituloManoObra(benchmark::State &state)
 {
     Fixture &f = fixture();
+    bench::CapitulosDesnudos desnudos(f.dm->dbKuvoConst2(), pricedb::HojasArbol::ManoDeObra);
     bench::alternate(
-        state,
-        [&] {
-            bench::Outcome o;
-            return o.add("sub-chapters", f.capitulosBajo(kGrande, f.grande.capituloSubcapitulos));
-        },
+        state, [&](bench::Lap &lap) { return desnudos.bajo(lap, kGrande, f.grande.capituloSubcapitulos); },
         [&](bench::Lap &lap) {
             f.elegir(kGrande);
             const NodeId capitulo = f.nodo(f.grande.capituloSubcapitulos);
@@ -231,7 +230,7 @@ int main(int argc, char **argv)
     const int status = bench::runBenchmarks(argc, argv,
                                             {{"BM_ElegirBaseManoObra", 3},
                                              {"BM_ElegirBaseManoObraGrandeFrentePequena", 1.2},
-                                             {"BM_ExpandirCapituloManoObra", 3},
+                                             {"BM_ExpandirCapituloManoObra", 2},
                                              {"BM_SeleccionarCapituloManoObra", 3},
                                              {"BM_BuscarManoObraProfunda", 3}});
     fixture.reset();

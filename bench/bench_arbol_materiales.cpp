@@ -3,7 +3,8 @@
 // - choosing the base in the selector until its first level shows (roots, the first root's
 //   chapters, its rows listed) against one SELECT of the first-level chapters, and the same step
 //   on the 50,000 base against it on the 5,000 one;
-// - expanding the chapter of 500 sub-chapters against one SELECT of those 500 nodes;
+// - expanding the chapter of 500 sub-chapters against the tree's own statement for them (which
+//   tells which hold materials below) with its rows put into a plain item model;
 // - choosing the chapter of 1,000 items until the grid lists them against one SELECT of those
 //   rows;
 // - finding an item five levels down by its exact code (the node the search goes to, read with
@@ -11,6 +12,7 @@
 //   its four ancestors by code.
 #include "basesgeneradas.h"
 #include "benchcore.h"
+#include "capitulosdesnudos.h"
 #include "pair.h"
 #include "ratioreporter.h"
 
@@ -147,12 +149,9 @@ BENCHMARK(BM_ElegirBaseGrandeFrentePequena)->Unit(benchmark::kMillisecond)->UseM
 void BM_ExpandirCapitulo(benchmark::State &state)
 {
     Fixture &f = fixture();
+    bench::CapitulosDesnudos desnudos(f.dm->dbKuvoConst2(), pricedb::HojasArbol::Materiales);
     bench::alternate(
-        state,
-        [&] {
-            bench::Outcome o;
-            return o.add("sub-chapters", f.capitulosBajo(kGrande, f.grande.capituloSubcapitulos));
-        },
+        state, [&](bench::Lap &lap) { return desnudos.bajo(lap, kGrande, f.grande.capituloSubcapitulos); },
         [&](bench::Lap &lap) {
             f.elegir(kGrande);
             const NodeId capitulo = f.nodo(f.grande.capituloSubcapitulos);
@@ -236,7 +235,7 @@ int main(int argc, char **argv)
     const int status = bench::runBenchmarks(argc, argv,
                                             {{"BM_ElegirBase", 3},
                                              {"BM_ElegirBaseGrandeFrentePequena", 1.2},
-                                             {"BM_ExpandirCapitulo", 3},
+                                             {"BM_ExpandirCapitulo", 2},
                                              {"BM_SeleccionarCapitulo", 3},
                                              {"BM_BuscarPartidaProfunda", 3}});
     fixture.reset();

@@ -1,5 +1,5 @@
 // The project list of the project record window over 10,000 projects: opening it from the
-// database with every row read, and refiltering it by state, against a bare SELECT of the
+// database with every row read (the list reads its own columns each time it opens), and refiltering it by state, against a bare SELECT of the
 // columns the grid shows over the rows that pass the filter. Creating the window is not
 // measured.
 #include "benchcore.h"
@@ -103,7 +103,7 @@ struct Fixture : bench::BenchCore {
 
     bool enListado() const { return ventana->sbBuscar->isChecked(); }
     // List mode with every row of the list read, as when the user scrolls to its end (the
-    // grid reads rows as they come into view). A closed project table is opened again.
+    // grid reads rows as they come into view).
     void abrirListado()
     {
         ventana->sbBuscar->click();
@@ -134,7 +134,6 @@ void BM_AbrirListado(benchmark::State &state)
         [&f](bench::Lap &lap) {
             if (!f.cerrarListado())
                 throw std::runtime_error("the list did not close");
-            f.dm->perfilTb().close(); // so that the list reads it from the database
             lap.start();
             f.abrirListado();
             lap.stop();
@@ -177,7 +176,7 @@ int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const int status = bench::runBenchmarks(argc, argv, {{"BM_AbrirListado", 3}, {"BM_FiltrarPorEstado", 3}});
+    const int status = bench::runBenchmarks(argc, argv, {{"BM_AbrirListado", 2}, {"BM_FiltrarPorEstado", 2}});
     fixture.reset();
     return status;
 }

@@ -40,6 +40,8 @@ public:
         return *ventana;
     }
     db::TableDataset &p() { return dm->perfilTb(); }
+    // The rows the window shows: the list's own in list mode, else the record's cursor.
+    db::TableDataset &cursor() { return ventana && ventana->enListado() ? ventana->listadoProyectos() : p(); }
 
     void proyecto(int id, const char *codigo, int tipo = 1, int estado = 0, bool eliminado = false,
                   const char *propiedad = "Promociones Ebro")
@@ -114,10 +116,11 @@ public:
     // The ids the list shows, in its order.
     QList<int> listados()
     {
-        p().fetchAll();
+        db::TableDataset &d = cursor();
+        d.fetchAll();
         QList<int> ids;
-        for (int fila = 0; fila < p().rowCount(); ++fila)
-            ids << p().valueAt(fila, p().fieldIndex("idProyect")).toInt();
+        for (int fila = 0; fila < d.rowCount(); ++fila)
+            ids << d.valueAt(fila, d.fieldIndex("idProyect")).toInt();
         return ids;
     }
 

@@ -80,6 +80,16 @@ void TableDataset::excludeColumns(const QString &fields)
     }
 }
 
+void TableDataset::readOnlyColumns(const QString &fields)
+{
+    if (isActive())
+        throw DbError(ErrorKind::Other, QStringLiteral("The columns of %1 are chosen while it is closed.").arg(m_tableName));
+    const QStringList leidas = checkedColumns(fields);
+    m_columns.removeIf([&](const QString &k) {
+        return !leidas.contains(k, Qt::CaseInsensitive) && !keyFields().contains(k, Qt::CaseInsensitive);
+    });
+}
+
 void TableDataset::checkRange(const QVariantList &start, const QVariantList &end) const
 {
     if (start.size() != end.size() || start.isEmpty() || start.size() > orderColumns().size())

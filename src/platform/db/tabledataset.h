@@ -24,6 +24,8 @@ public:
     void setKeyFields(const QString &fields);
     // Reads the declared columns but those named ("A;B"); set while the table is closed.
     void excludeColumns(const QString &fields);
+    // Reads only the key and the columns named ("A;B"), in the table's order; set while closed.
+    void readOnlyColumns(const QString &fields);
 
     // Rows whose first index (or key) columns equal the values, or lie between start and end
     // (compared as a whole, column by column). An open table goes to its first row.

@@ -676,13 +676,11 @@ bool TFrm_ArbolGeneralManoObra::Localizar_ManoObra(const QString &codigo)
         return false;
     QString clave;
     if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
-        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGOPADRE FROM BD_FIEBDCNODOS WHERE IDBD = :b AND "
-                                                       "CODIGO = :c AND TIPONODO = 1 AND TIPO = 10 ORDER BY CODIGOPADRE")
-                                          .bind(QStringLiteral("b"), m_fuente.valor)
-                                          .bind(QStringLiteral("c"), codigo));
-        if (!q.next())
+        const std::optional<QString> capitulo =
+            CargaMateriales::CapituloDeHoja(m_conexion, m_fuente.valor, codigo, HojasArbol::ManoDeObra);
+        if (!capitulo)
             return false;
-        clave = q.value(0).toString();
+        clave = *capitulo;
     } else if (m_fuente.valor == fuente::Usuario) {
         QSqlQuery q = m_conexion.exec(
             db::SqlStatement("SELECT FAMILIA FROM BD_MANOOBRA WHERE CODIGO = :c ORDER BY FAMILIA")

@@ -47,8 +47,32 @@ enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNo
 } // namespace
 
 CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas)
-    : m_conexion(conexion), m_fuente(fuente), m_columnas(columnasCapitulo(tiposHojas(hojas)))
+    : m_conexion(conexion), m_fuente(fuente), m_columnas(columnasCapitulo(tiposHojas(hojas))),
+      m_sentenciaHijos(SentenciaHijos(hojas))
 {
+}
+
+QString CargaMateriales::SentenciaHijos(HojasArbol hojas)
+{
+    return columnasCapitulo(tiposHojas(hojas)) + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO");
+}
+
+std::optional<QString> CargaMateriales::CapituloDeHoja(db::Connection &conexion, int base, const QString &codigo,
+                                                       HojasArbol hojas)
+{
+    // By the code's index alone, the kind looked at here: a condition on the kind lets SQLite
+    // walk every item of the base in parent order instead.
+    QSqlQuery q = conexion.exec(db::SqlStatement("SELECT CODIGOPADRE, TIPONODO, TIPO FROM BD_FIEBDCNODOS WHERE "
+                                                 "IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
+                                    .bind(QStringLiteral("b"), base)
+                                    .bind(QStringLiteral("c"), codigo));
+    while (q.next()) {
+        const int tipo = q.value(2).toInt();
+        const bool delArbol = hojas == HojasArbol::ManoDeObra ? tipo == 10 : tipo == 20 || tipo == 30;
+        if (q.value(1).toInt() == 1 && delArbol)
+            return q.value(0).toString();
+    }
+    return std::nullopt;
 }
 
 CargaMateriales::~CargaMateriales() = default;
@@ -194,8 +218,7 @@ CargaMateriales::Capitulo CargaMateriales::capitulo(const QSqlQuery &q)
 
 QSqlQuery &CargaMateriales::hijosDe(std::size_t ranura, const QString &padre)
 {
-    return ejecutar(ranura, m_columnas + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO"),
-                    {m_fuente.valor, padre});
+    return ejecutar(ranura, m_sentenciaHijos, {m_fuente.valor, padre});
 }
 
 QList<CargaMateriales::Capitulo> CargaMateriales::capitulosDe(const QString &padre)

@@ -68,6 +68,16 @@ public:
     // business: a chapter without materials below it is in no level.
     QStringList Cadena(const QString &clave);
 
+    // The statement that reads the chapters under a chapter of a FIEBDC base (parameters: the
+    // base, the parent's code): code, summary, whether items of the tree's types hang from it
+    // (2) or from a chapter one or two levels below (1), whether chapters hang from it.
+    static QString SentenciaHijos(HojasArbol hojas);
+
+    // The chapter that the item of the code, of the tree's types, hangs from in FIEBDC base
+    // `base` (the first in parent order); nullopt when the base has no such item.
+    static std::optional<QString> CapituloDeHoja(db::Connection &conexion, int base, const QString &codigo,
+                                                 HojasArbol hojas);
+
     // The family code of a node: what follows the key's first ".".
     static QString Familia(const QString &clave);
     static QString ClaveFamilia(int fuente, const QString &familia);
@@ -98,6 +108,7 @@ private:
     FuenteMateriales m_fuente;
     // The columns of a chapter read, with the tree's item types.
     QString m_columnas;
+    QString m_sentenciaHijos;
     bool m_interrumpida = false;
     // Whether a chapter holds materials below it, as worked out so far.
     QHash<QString, bool> m_conMateriales;

@@ -612,20 +612,11 @@ bool TFrm_ArbolGeneralMateriales::Localizar_Material(const QString &codigo)
         return false;
     QString clave;
     if (FuentesMateriales::EsBaseFiebdc(m_fuente.valor)) {
-        // By the code's index alone: the kind of node is looked at here.
-        QSqlQuery q = m_conexion.exec(db::SqlStatement("SELECT CODIGOPADRE, TIPONODO, TIPO FROM BD_FIEBDCNODOS WHERE "
-                                                       "IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
-                                          .bind(QStringLiteral("b"), m_fuente.valor)
-                                          .bind(QStringLiteral("c"), codigo));
-        bool hallada = false;
-        while (!hallada && q.next()) {
-            // Only material items (types 20 and 30) are materials.
-            const int tipo = q.value(2).toInt();
-            hallada = q.value(1).toInt() == 1 && (tipo == 20 || tipo == 30);
-            clave = q.value(0).toString();
-        }
-        if (!hallada)
+        const std::optional<QString> capitulo =
+            CargaMateriales::CapituloDeHoja(m_conexion, m_fuente.valor, codigo, HojasArbol::Materiales);
+        if (!capitulo)
             return false;
+        clave = *capitulo;
     } else {
         const bool usuario = m_fuente.valor == fuente::Usuario;
         db::SqlStatement sql("SELECT FAMILIA FROM BD_MATERIALES WHERE CODMAT = :c /*$IniUsuario*/ AND ESMANUAL = :m "

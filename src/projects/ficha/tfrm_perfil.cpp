@@ -103,6 +103,9 @@ const Orden kOrdenes[] = {{"PRES_FECHA", "PRES_FECHA"},       {"CODPROY", "IDX_C
                           {"PROP_CP", "IDX_PROP_CP"},         {"PROP_POB", "IDX_PROP_POB"},
                           {"PROP_PRV", "IDX_PROP_PRV"},       {"PROP_TELEF", "IDX_PROP_TELEF"}};
 const char *const kOrdenFicha = "PRES_FECHA";
+// What the list reads of each project (with its key): the grid's columns and what its filter asks.
+const char *const kColumnasListado = "ELIMINADO;CheckBoxBackup;PRES_FECHA;CODPROY;DESCRIP;M2_CONSTR;ImportePresupuesto;"
+                                     "EstadoProyecto;PROP_NIF;PROPIEDAD;PROP_DIR;PROP_CP;PROP_POB;PROP_PRV;PROP_TELEF";
 constexpr const char *kCategorias[] = {"OP", "AY", "PE"};
 
 // The project code is kept in upper case as it is typed.
@@ -690,6 +693,13 @@ void TFrm_Perfil::crearListado()
     filtro->addStretch(1);
     columna->addLayout(filtro);
 
+    // The list reads only what it shows; the record reads the whole row of the project it opens.
+    m_lista = new db::TableDataset(proyecto().connection(), QStringLiteral("PROYECT"), this);
+    m_lista->setObjectName(QStringLiteral("qrListado"));
+    m_lista->readOnlyColumns(QLatin1String(kColumnasListado));
+    m_lista->setIndexName(QLatin1String(kOrdenFicha));
+    m_lista->afterPost = [this](db::Dataset &) { m_listaEscrita = true; };
+
     gdProyectos = new ui::DataGrid(this);
     gdProyectos->setObjectName(QStringLiteral("gdProyectos"));
     gdProyectos->setEditable(true);
@@ -741,7 +751,7 @@ void TFrm_Perfil::crearListado()
     connect(acExportarHtml, &QAction::triggered, this, [this] { exportar(2, QStringLiteral("html")); });
     // The list shows what other workstations made or changed meanwhile on F5 and when the
     // window is active again; the record itself is read again when its edit starts.
-    m_refresco = new ui::ListRefresh(this, *m_proyecto, [this] { aplicarFiltroEstado(); });
+    m_refresco = new ui::ListRefresh(this, *m_lista, [this] { aplicarFiltroEstado(); });
     m_refresco->setCondition([this] { return enListado(); });
     acActualizar = m_refresco->action();
     pmRejilla->addSeparator();
@@ -1021,10 +1031,32 @@ void TFrm_Perfil::closeEvent(QCloseEvent *event)
 
 bool TFrm_Perfil::bloqueadoPorOtro(QString *quien)
 {
-    if (!hayFila())
+    const int id = enListado() ? idListado() : hayFila() ? m_proyecto->field("idProyect").asInt() : 0;
+    if (id == 0)
         return false;
-    return core::HayRegistrosBloqueados(*m_qrBloqueo, QString::fromLatin1(kSqlBloqueo), QStringLiteral("1"),
-                                        m_proyecto->field("idProyect").value(), quien);
+    return core::HayRegistrosBloqueados(*m_qrBloqueo, QString::fromLatin1(kSqlBloqueo), QStringLiteral("1"), id, quien);
+}
+
+int TFrm_Perfil::idListado() const
+{
+    return m_lista->isActive() && !m_lista->isEmpty() ? m_lista->field("idProyect").asInt() : 0;
+}
+
+bool TFrm_Perfil::fichaEnElListado()
+{
+    const int id = idListado();
+    db::TableDataset &p = proyecto();
+    if (id == 0 || p.isEditing())
+        return false;
+    if (!p.isActive())
+        p.open();
+    if (hayFila() && p.field("idProyect").asInt() == id)
+        return true;
+    if (p.locate(QStringLiteral("idProyect"), {id}))
+        return true;
+    // Made or restored elsewhere since the record's rows were read.
+    p.refresh();
+    return p.locate(QStringLiteral("idProyect"), {id});
 }
 
 void TFrm_Perfil::sbSeleccionarProyectoClick()
@@ -1278,6 +1310,8 @@ void abrirProgreso(const QString &texto)
 
 void TFrm_Perfil::sbGuardarClick()
 {
+    if (enListado() && !fichaEnElListado())
+        return;
     if (!hayFila() || m_proyecto->isEditing())
         return;
     const QString zip = tr("Copia de proyecto (*.kv2 *.KV2)");
@@ -1386,6 +1420,10 @@ void TFrm_Perfil::mostrarRestaurado(int idProyect)
         p.locate(QStringLiteral("idProyect"), {idProyect});
     if (enListado()) {
         // The count, the total and the caption take it in; it becomes current on leaving the list.
+        if (!m_lista->isEditing()) {
+            m_lista->refresh();
+            m_lista->locate(QStringLiteral("idProyect"), {idProyect});
+        }
         aplicarFiltroEstado();
         return;
     }
@@ -1473,7 +1511,7 @@ void TFrm_Perfil::actualTrasEliminar()
 
 void TFrm_Perfil::eliminarSeleccionados()
 {
-    db::TableDataset &p = proyecto();
+    db::TableDataset &p = *m_lista;
     // A mark or a telephone being typed in the list is kept first.
     if (p.isEditing() && !gdProyectos->post())
         return;
@@ -1516,12 +1554,16 @@ void TFrm_Perfil::eliminarSeleccionados()
     if (progreso)
         progreso->close();
 
-    // The rows stay, marked deleted: the list hides them once re-read.
+    // The rows stay, marked deleted: the list and the record hide them once re-read.
     p.isActive() ? p.refresh() : p.open();
     gdProyectos->clearSelection();
+    if (!proyecto().isEditing())
+        proyecto().isActive() ? proyecto().refresh() : proyecto().open();
     if (std::any_of(r.eliminados.begin(), r.eliminados.end(),
-                    [actual](const EliminarProyecto::Elegido &e) { return e.idProyect == actual; }))
+                    [actual](const EliminarProyecto::Elegido &e) { return e.idProyect == actual; })) {
+        fichaEnElListado();
         actualTrasEliminar();
+    }
     aplicarFiltroEstado();
     if (r.rechazados.isEmpty())
         core::MostrarMensajeInfo(r.resumen());
@@ -1551,7 +1593,7 @@ void TFrm_Perfil::sbImprimirClick()
     if (!m_proyecto || m_proyecto->isEditing())
         return;
     if (enListado()) {
-        TFormListFichaProyectoBuscar::Imprimir_Listado(proyecto(), m_criterios);
+        TFormListFichaProyectoBuscar::Imprimir_Listado(*m_lista, m_criterios);
         return;
     }
     if (!hayFila())
@@ -1629,22 +1671,24 @@ void TFrm_Perfil::sbBuscarClick(bool abajo)
 
 void TFrm_Perfil::entrarListado()
 {
-    db::TableDataset &p = proyecto();
-    // The list as the database holds it now: projects made, changed or deleted elsewhere.
-    if (!p.isActive())
-        p.open();
-    else if (!p.isEditing())
-        p.refresh();
+    const int actual = hayFila() && !m_proyecto->isEditing() ? m_proyecto->field("idProyect").asInt() : 0;
     m_tituloFicha = windowTitle();
     setWindowTitle(tr("Fichas"));
-    gdProyectos->setDataset(&p);
     paBotones->hide();
     paSelector->hide();
     pcPerfil->hide();
     paListado->show();
     cbEstado->setCurrentIndex(0);
     m_criterios = CriteriosListado();
+    // The list as the database holds it now: projects made, changed or deleted elsewhere; it
+    // starts on the project of the record.
+    m_lista->close();
+    m_lista->setIndexName(QLatin1String(kOrdenFicha));
     aplicarFiltroEstado();
+    m_lista->open();
+    if (actual != 0)
+        m_lista->locate(QStringLiteral("idProyect"), {actual});
+    gdProyectos->setDataset(m_lista);
     // "Eliminar" stays: in the list it deletes the rows selected.
     for (QWidget *w : {sbNuevo, sbModificar})
         w->setEnabled(false);
@@ -1657,31 +1701,34 @@ void TFrm_Perfil::entrarListado()
 
 bool TFrm_Perfil::salirListado(bool probarBloqueo)
 {
-    db::TableDataset &p = proyecto();
-    if (p.isEditing())
-        p.cancel();
+    if (m_lista->isEditing())
+        m_lista->cancel();
     QString quien;
     if (probarBloqueo && bloqueadoPorOtro(&quien)) {
         core::MostrarMensajeInfo(
             core::TDBKUVO::Con_Titular(tr("Este proyecto está siendo utilizado por otro usuario."), quien));
         return false;
     }
-    // The row chosen in the list; with nothing listed, the project that was current.
-    const int elegido = hayFila() ? p.field("idProyect").asInt() : 0;
+    // The record takes in the marks and telephones written in the list, and goes to the row
+    // chosen there; with nothing listed, to the project that was current.
+    if (m_listaEscrita && proyecto().isActive() && !proyecto().isEditing())
+        proyecto().refresh();
+    m_listaEscrita = false;
+    const bool elegido = fichaEnElListado();
     sbBuscar->setChecked(false);
     setWindowTitle(m_tituloFicha.isEmpty() ? tr("Ficha de Proyecto") : m_tituloFicha);
     gdProyectos->setDataset(nullptr);
+    m_lista->close();
     paBotones->show();
     paSelector->show();
     pcPerfil->show();
     paListado->hide();
-    // The cursor goes back to what every module expects of it, on the same row.
     m_criterios = CriteriosListado();
-    p.setFilter(db::Dataset::Predicate(&core::TDBKUVO::perfilTbFilterRecord));
-    if (p.indexFields().compare(QLatin1String(kOrdenFicha), Qt::CaseInsensitive) != 0)
-        p.setIndexName(QLatin1String(kOrdenFicha));
+    db::TableDataset &p = proyecto();
+    if (!p.isActive())
+        p.open();
     db::MemDataset &cfg = core::tb_config();
-    const int id = elegido != 0 ? elegido : cfg.isActive() && !cfg.isEmpty() ? cfg.field("idProyect").asInt() : 0;
+    const int id = elegido || !cfg.isActive() || cfg.isEmpty() ? 0 : cfg.field("idProyect").asInt();
     if (id != 0 && (!hayFila() || p.field("idProyect").asInt() != id))
         p.locate(QStringLiteral("idProyect"), {id});
     if (probarBloqueo)
@@ -1708,7 +1755,7 @@ void TFrm_Perfil::permitirMaximizar(bool si, bool mostrar)
 
 void TFrm_Perfil::aplicarFiltroEstado()
 {
-    db::TableDataset &p = proyecto();
+    db::TableDataset &p = *m_lista;
     const int posicion = cbEstado->currentIndex();
     m_criterios.estado = posicion <= 0 ? std::nullopt : std::optional<int>(posicion - 1);
     const CriteriosListado criterios = m_criterios;
@@ -1726,7 +1773,7 @@ void TFrm_Perfil::gdProyectosTitleClick(const QString &columna)
     for (const Orden &o : kOrdenes) {
         if (columna != QLatin1String(o.columna))
             continue;
-        db::TableDataset &p = proyecto();
+        db::TableDataset &p = *m_lista;
         const db::Bookmark fila = p.bookmark();
         if (p.setIndexName(QLatin1String(o.indice)) && fila.isValid() && !p.gotoBookmark(fila))
             p.first();

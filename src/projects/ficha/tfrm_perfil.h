@@ -65,6 +65,8 @@ public:
     QString Titulo_Listado() const { return m_criterios.titulo(); }
     const CriteriosListado &criteriosListado() const { return m_criterios; }
     bool enListado() const;
+    // The rows of the list: only the columns it shows, read while it is open.
+    db::TableDataset &listadoProyectos() const { return *m_lista; }
 
     // ---- toolbar
     QWidget *paHerramientas = nullptr;
@@ -165,6 +167,9 @@ private:
     void hacerActual();
     // `quien`: who holds it, where the engine can tell.
     bool bloqueadoPorOtro(QString *quien = nullptr);
+    // The project under the list's cursor (0: none), and the record's cursor moved onto it.
+    int idListado() const;
+    bool fichaEnElListado();
     // The record being created or changed saved, discarded or kept as the user answers; false
     // when the window stays open.
     bool confirmarCierre();
@@ -211,6 +216,8 @@ private:
 
     static TFrm_Perfil *s_instance;
     db::TableDataset *m_proyecto = nullptr;
+    db::TableDataset *m_lista = nullptr;
+    bool m_listaEscrita = false; // a row of the list posted since it opened
     core::TDBKUVO *m_dm = nullptr;
     db::QueryDataset *m_qrBloqueo = nullptr;
     ui::ListRefresh *m_refresco = nullptr;

@@ -158,6 +158,32 @@ TEST(DatasetFields, TypedValuesAlikeOnBothEngines)
     EXPECT_EQ(tenths.field("Y").asMoney(), Money::fromUnits(3000));
 }
 
+TEST(DatasetNavigation, ATableReadsOnlyTheColumnsNamedAndItsKey)
+{
+    auto c = partidaDatabase(3);
+    TableDataset t(*c, QStringLiteral("DSX_PARTIDA"));
+    t.readOnlyColumns(QStringLiteral("PRECIO;resumen"));
+    t.setIndexFields(QStringLiteral("RESUMEN"));
+    ASSERT_TRUE(t.open());
+    QStringList nombres;
+    for (int i = 0; i < t.fieldCount(); ++i)
+        nombres << t.field(i).name().toUpper();
+    EXPECT_EQ(nombres, (QStringList{"IDPRESUP", "CODIGO", "RESUMEN", "PRECIO"}));
+    EXPECT_EQ(t.recordCount(), 3);
+    // Still written back by its key.
+    ASSERT_TRUE(t.edit());
+    t.field("RESUMEN").setValue(QStringLiteral("Cambiada"));
+    ASSERT_TRUE(t.post());
+    QueryDataset q(*c, SqlStatement("SELECT RESUMEN, CANTIDAD FROM DSX_PARTIDA WHERE CODIGO = :c").bind("c", codigo(1)));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.field("RESUMEN").asString(), QStringLiteral("Cambiada"));
+    EXPECT_EQ(q.field("CANTIDAD").asInt(), 1);
+    // Chosen while closed only, from the table's own columns.
+    EXPECT_THROW(t.readOnlyColumns(QStringLiteral("PRECIO")), DbError);
+    TableDataset otra(*c, QStringLiteral("DSX_PARTIDA"));
+    EXPECT_THROW(otra.readOnlyColumns(QStringLiteral("NO_EXISTE")), DbError);
+}
+
 TEST(DatasetNavigation, CursorCountsAndFilters)
 {
     auto c = partidaDatabase(10);

@@ -331,7 +331,8 @@ TEST_F(Perfil, SortingAndFilteringEndWithTheListAndWithTheWindow)
         SCOPED_TRACE(cerrando);
         ventana->sbBuscar->click();
         emit ventana->gdProyectos->headerClicked(QStringLiteral("CODPROY"));
-        EXPECT_EQ(p().indexFields(), QStringLiteral("CODPROY"));
+        EXPECT_EQ(cursor().indexFields(), QStringLiteral("CODPROY"));
+        EXPECT_EQ(p().indexFields(), QStringLiteral("PRES_FECHA"));
         EXPECT_EQ(listados(), (QList<int>{2, 3, 1}));
         elegir(ventana->cbEstado, 4);
         EXPECT_EQ(listados(), QList<int>{3});
@@ -377,7 +378,7 @@ TEST_F(Perfil, LeavingTheListShowsTheRecordOfTheChosenOrThePreviousProject)
         ASSERT_TRUE(ventana->enListado());
         elegir(ventana->cbEstado, c.estado);
         if (c.elegido != 0) {
-            ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {c.elegido}));
+            ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {c.elegido}));
         } else {
             ASSERT_TRUE(listados().isEmpty());
         }
@@ -385,7 +386,7 @@ TEST_F(Perfil, LeavingTheListShowsTheRecordOfTheChosenOrThePreviousProject)
             // As a user does: a click on the row, then the double click.
             QTableView *vista = ventana->gdProyectos->view();
             const QModelIndex celda =
-                vista->model()->index(p().currentRow(), ventana->gdProyectos->columnIndex(QStringLiteral("DESCRIP")));
+                vista->model()->index(cursor().currentRow(), ventana->gdProyectos->columnIndex(QStringLiteral("DESCRIP")));
             const QPoint punto = vista->visualRect(celda).center();
             QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
             QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
@@ -404,6 +405,34 @@ TEST_F(Perfil, LeavingTheListShowsTheRecordOfTheChosenOrThePreviousProject)
         EXPECT_TRUE(ventana->sbEliminar->isEnabled());
         EXPECT_EQ(listados(), (QList<int>{3, 2, 1}));
     }
+}
+
+TEST_F(Perfil, TheListReadsOnlyWhatItShowsAndTheRecordTakesInWhatWasTypedThere)
+{
+    proyecto(1, "P1");
+    proyecto(2, "P2");
+    actual(1);
+    abrir();
+    ventana->sbBuscar->click();
+    ASSERT_TRUE(ventana->enListado());
+    db::TableDataset &lista = cursor();
+    EXPECT_NE(&lista, &p());
+    for (const char *columna : {"CODPROY", "PROPIEDAD", "PROP_TELEF", "ImportePresupuesto", "ELIMINADO"})
+        EXPECT_GE(lista.fieldIndex(QLatin1String(columna)), 0) << columna;
+    for (const char *columna : {"OBRA", "THORA_OP", "PROP_NCONTABLE"})
+        EXPECT_LT(lista.fieldIndex(QLatin1String(columna)), 0) << columna;
+
+    ASSERT_TRUE(lista.locate(QStringLiteral("idProyect"), {2}));
+    ASSERT_TRUE(lista.edit());
+    lista.field("PROP_TELEF").setValue(QStringLiteral("976000222"));
+    ASSERT_TRUE(lista.post());
+    ventana->sbBuscar->click();
+    ASSERT_FALSE(ventana->enListado());
+    EXPECT_FALSE(lista.isActive());
+    EXPECT_EQ(p().field("idProyect").asInt(), 2);
+    EXPECT_EQ(p().field("PROP_TELEF").asString(), QStringLiteral("976000222"));
+    ASSERT_TRUE(caja("PROP_TELEF"));
+    EXPECT_EQ(caja("PROP_TELEF")->text(), QStringLiteral("976000222"));
 }
 
 TEST_F(Perfil, BoxesShowTheirTextsFromTheStartAndHoldWhatTheirColumnsHold)
@@ -464,7 +493,7 @@ TEST_F(Perfil, AProjectHeldByAnotherWorkstationCanBeNeitherEditedNorMadeCurrent)
     EXPECT_EQ(p().state(), db::Dataset::State::Browse);
 
     ventana->sbBuscar->click();
-    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
+    ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {1}));
     guion.answerMessage(Answer::Ok, QStringLiteral("Este proyecto está siendo utilizado por otro usuario.")
                                         + (nombra ? titular : QString()));
     ventana->sbBuscar->click();
@@ -473,7 +502,7 @@ TEST_F(Perfil, AProjectHeldByAnotherWorkstationCanBeNeitherEditedNorMadeCurrent)
     EXPECT_TRUE(ventana->sbBuscar->isChecked());
 
     otro.soltar();
-    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
+    ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {1}));
     ventana->sbBuscar->click();
     EXPECT_FALSE(ventana->enListado());
     ventana->sbModificar->click();
@@ -575,12 +604,12 @@ TEST_F(Perfil, TheListShowsOnF5AProjectMadeOnAnotherWorkstation)
     EXPECT_EQ(listados(), (QList<int>{2, 1})); // entering the list reads it
     hacer(3);
     EXPECT_EQ(listados(), (QList<int>{2, 1}));
-    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {1}));
+    ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {1}));
     ventana->acActualizar->trigger();
     QList<int> ids = listados();
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(p().field("idProyect").asInt(), 1);
+    EXPECT_EQ(cursor().field("idProyect").asInt(), 1);
     EXPECT_EQ(ventana->stContador->text(), QStringLiteral("3 Proyectos"));
 }
 

@@ -242,7 +242,7 @@ TEST_F(PerfilAcciones, TheListDeletesTheSelectedProjectsEachOnItsOwnAndSaysWhatS
     EXPECT_EQ(listados(), (QList<int>{7, 6, 4, 3, 2}));
     EXPECT_EQ(ventana->stContador->text(), QStringLiteral("5 Proyectos"));
     EXPECT_TRUE(listados().contains(configurado()));
-    const int nuevoActual = p().field("idProyect").asInt();
+    const int nuevoActual = cursor().field("idProyect").asInt();
     EXPECT_EQ(configurado(), nuevoActual);
     ventana->sbBuscar->click();
     enFicha(nuevoActual, QStringLiteral("P%1 - Obra %1").arg(nuevoActual));

@@ -74,7 +74,7 @@ protected:
     }
     QString ruta(const char *nombre) const { return QDir(carpeta.path()).filePath(QString::fromUtf8(nombre)); }
     int ultimo() { return contar("SELECT MAX(IDPROYECT) FROM PROYECT"); }
-    int idCursor() { return p().field("idProyect").asInt(); }
+    int idCursor() { return cursor().field("idProyect").asInt(); }
     int idActual() { return core::tb_config().field("idProyect").asInt(); }
 
     // "Guardar" answered with this file and filter; true when the copy was written.
@@ -241,7 +241,7 @@ TEST_F(PerfilCopias, ARestoreInTheListAddsTheProjectAndLeavesTheCursorOnIt)
     ASSERT_TRUE(ventana->enListado());
     EXPECT_EQ(ventana->stContador->text(), QStringLiteral("1 Proyectos"));
     EXPECT_EQ(listados(), QList<int>({2}));
-    ASSERT_TRUE(p().locate(QStringLiteral("idProyect"), {2}));
+    ASSERT_TRUE(cursor().locate(QStringLiteral("idProyect"), {2}));
 
     DialogScript guion;
     guion.answerOpenFile(ruta("lista.kv2"));
