@@ -5850,6 +5850,130 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certificacions Realitzades</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIETAT</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>D. Gen.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfi. Ind.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Bestretes</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenció</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Dte</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Import</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Cob.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>NúmCertif.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Núm. Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Bestreta</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retenció</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certificació sense Pressupost</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pendent:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Cobrat:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Correu: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCalcExtresForm</name>
     <message>
         <source>Aceptar</source>
@@ -6218,6 +6342,173 @@ operacions per certificar-les conjuntament.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Resum Certificacions</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Rebut</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certificacions realitzades</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Venciments del projecte</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeració</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Imports</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Núm. Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Núm. Factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>D.Gen</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Bfi Ind</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certificació</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Bestreta</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenció</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Valor Dte</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>Valor IVA</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Cob</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Dades del venciment</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Imports del venciment</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>A Pagar</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Data Venc.</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Data Factura</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Ref. Factura</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Doc. Pagament</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>A Cobrar</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pagat?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Cobraments</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Venciments del projecte</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Venciments del projecte </translation>
     </message>
 </context>
 <context>

@@ -5850,6 +5850,130 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certifications Made</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>WORKS</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Value</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Ind. Prof.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certified</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Amount</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Coll.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>Certif.No.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Invoice No.:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certification without Budget</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pending:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Collected:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCalcExtresForm</name>
     <message>
         <source>Aceptar</source>
@@ -6218,6 +6342,173 @@ operations to certify together.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Certifications Summary</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certifications Made</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Project Due Dates</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Amounts</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Certif. No.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Ind Prof</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certification</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Coll</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Due Date Details</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Due Date Amounts</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>Payable</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Invoice Date</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Invoice Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Payment Doc.</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Paid?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Collections</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Project Due Dates</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Project Due Dates </translation>
     </message>
 </context>
 <context>

@@ -5774,6 +5774,130 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCalcExtresForm</name>
     <message>
         <source>Aceptar</source>
@@ -6133,6 +6257,173 @@ operaciones para certificar conjuntamente.</source>
     </message>
     <message>
         <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

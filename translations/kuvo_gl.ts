@@ -5850,6 +5850,130 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certificacións Realizadas</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIEDADE</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>G. Xer.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Benef. Ind.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Dto</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Importe</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Cob.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>NºCertif.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Nº Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certificación sen Orzamento</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pendente:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Cobrado:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Correo: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCalcExtresForm</name>
     <message>
         <source>Aceptar</source>
@@ -6218,6 +6342,173 @@ operacións para certificalas conxuntamente.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Resumo Certificacións</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certificacións realizadas</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Vencementos do proxecto</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Importes</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Nº Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº Factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>G.Xer</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Benef Ind</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certificación</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Valor Dto</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>Valor IVE</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Cob</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Datos do vencemento</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Importes do vencemento</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>A Pagar</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Data Venc.</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Data Factura</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Ref. Factura</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Doc. Pagamento</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>A Cobrar</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pagado?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Cobros</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Vencementos do proxecto</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Vencementos do proxecto </translation>
     </message>
 </context>
 <context>

@@ -5850,6 +5850,130 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certificações Realizadas</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>D. Ger.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Luc. Ind.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Adiantamentos</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Montante</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Rec.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>N.ºCertif.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Fatura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Adiantamento</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certificação sem Orçamento</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pendente:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Recebido:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioCalcExtresForm</name>
     <message>
         <source>Aceptar</source>
@@ -6218,6 +6342,173 @@ operações para as certificar em conjunto.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Resumo Certificações</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certificações realizadas</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Vencimentos do projeto</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Montantes</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>N.º Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º Fatura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>D.Ger</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Luc Ind</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certificação</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Adiantamento</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Valor Desc.</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Montante</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>Valor IVA</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total fatura</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Rec</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Dados do vencimento</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Montantes do vencimento</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>A Pagar</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Data Venc.</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Data Fatura</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Ref. Fatura</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Doc. Pagamento</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>A Receber</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pago?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Recebimentos</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Vencimentos do projeto</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Vencimentos do projeto </translation>
     </message>
 </context>
 <context>

@@ -192,7 +192,8 @@ PagoCertificacion PiezasCertificacion::Leer_Pago(db::Connection &conexion, const
     if (c.documentId == 0)
         return p;
     db::SqlStatement s("SELECT FechaVencimiento, ImporteACobrar, ImporteAPagar FROM BD_VTOS "
-                       "WHERE IdTipo = 'C' AND IdFactura = :f ORDER BY FechaVencimiento");
+                       "WHERE IdTipo = 'C' AND IdFactura = :f "
+                       "ORDER BY CASE WHEN FechaVencimiento IS NULL THEN 0 ELSE 1 END, FechaVencimiento, IdVencimiento");
     db::QueryDataset q(conexion, s.bind(QStringLiteral("f"), c.documentId));
     q.open();
     std::size_t i = 0;
