@@ -210,7 +210,16 @@ std::shared_ptr<report::Document> InformesCertificacion::Presupuesto(TCertificac
     filas.close();
     r.setDataset(&filas);
     r.setSubDetalle(&dm.RenProyMediRptQu());
-    const auto cerrar = qScopeGuard([&filas] { filas.close(); });
+    // The rows of a certification up to this one carry no rows of their own (A Origen).
+    if (!estado && o[0] && !dm.A_Origen()) {
+        r.Mediciones_En_Memoria(dm.conexion(), c.idProyect, c.idCertificacio);
+        dm.Mostrar_Mediciones(false);
+    }
+    const auto cerrar = qScopeGuard([&filas, &dm, estado, con = o[0]] {
+        filas.close();
+        if (!estado)
+            dm.Mostrar_Mediciones(con);
+    });
     filas.open();
 
     PiezasCertificacion::Tipo_Factura(o[2], o[3], o[6], titulo, linea);

@@ -1,8 +1,12 @@
 #include "certification/informes/tcertifdetallrpt.h"
 
 #include "certification/datos/tcertificaciodm.h"
+#include "certification/lineas/camposlineas.h"
+#include "platform/db/memdataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/querydataset.h"
+
+#include <string_view>
 #include "platform/ui/displaymask.h"
 
 namespace kuvo::certification {
@@ -87,6 +91,44 @@ void TCertifDetallRpt::Ajustar_Columnas_Totales()
     TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales();
     if (m_sinVencimientos)
         PiezasCertificacion::Marco_Estrecho(*m_lineaTotales);
+}
+
+void TCertifDetallRpt::Mediciones_En_Memoria(db::Connection &conexion, int idProyect, int idCertificacio)
+{
+    // The columns of the per-line statement, in its order after NUMREG.
+    const std::pair<const char *, db::FieldType> campos[] = {
+        {"DESCRIP", db::FieldType::String}, {"PIGUAL", db::FieldType::Float}, {"LARGO", db::FieldType::Float},
+        {"ALTO", db::FieldType::Float},     {"ANCHO", db::FieldType::Float},  {"TOTAL", db::FieldType::Float},
+        {"esMedicio", db::FieldType::Boolean}};
+    m_filasMedicion = std::make_unique<db::MemDataset>();
+    for (const auto &[nombre, tipo] : campos)
+        m_filasMedicion->addField(QLatin1String(nombre), tipo, tipo == db::FieldType::String ? 40 : 0);
+    campos::declararMedicionesInforme(*m_filasMedicion);
+    m_filasMedicion->onCalcFields = [](db::Dataset &d) { campos::calcularMedicionInforme(d); };
+
+    db::SqlStatement s("SELECT NUMREG, DESCRIP, PIGUAL, LARGO, ALTO, ANCHO, TOTAL, ESMEDICIO FROM CERTMEDI "
+                       "WHERE IdProyect = :p AND IDCERTIFICACIO = :c AND COALESCE(FANTASMA, FALSE) = FALSE "
+                       "ORDER BY NUMREG, IdMedi");
+    db::QueryDataset q(conexion, s.bind(QStringLiteral("p"), idProyect).bind(QStringLiteral("c"), idCertificacio));
+    q.open();
+    m_porLinea.clear();
+    for (q.first(); !q.eof(); q.next()) {
+        QVariantList fila;
+        for (const auto &c : campos)
+            fila << q.field(c.first == std::string_view("esMedicio") ? "ESMEDICIO" : c.first).value();
+        m_porLinea[q.field("NUMREG").asInt()].push_back(std::move(fila));
+    }
+    q.close();
+    m_filasMedicion->openRows({});
+    setSubDetalle(m_filasMedicion.get());
+    m_mediciones->onMasterRow = [this] {
+        const db::Dataset *lineas = m_informe.dataset.data();
+        const int numReg = lineas ? lineas->field("idOperacio").asInt() : 0;
+        const auto it = m_porLinea.constFind(numReg);
+        static const std::vector<QVariantList> vacia{QVariantList()};
+        m_filasMedicion->close();
+        m_filasMedicion->openRows(it != m_porLinea.constEnd() ? *it : vacia);
+    };
 }
 
 void TCertifDetallRpt::QREPORTBeforePrint(report::Report &informe)

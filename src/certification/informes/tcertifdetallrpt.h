@@ -3,6 +3,16 @@
 #include "budgets/informes/tdadesproymediciobaserpt.h"
 #include "certification/informes/piezascertificacion.h"
 
+#include <QHash>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+namespace kuvo::db {
+class MemDataset;
+}
+
 namespace kuvo::certification {
 
 class TCertificacioDm;
@@ -35,6 +45,10 @@ public:
     void Firmas_Facultativos(bool firmar);
     // Once the columns are laid out: the narrow frame of the reduced totals.
     void Ajustar_Columnas_Totales();
+    // The certification's measurement rows read once, each line taking its own from memory
+    // (instead of a statement per line); a line without rows gets the one empty row the
+    // per-line statement gives.
+    void Mediciones_En_Memoria(db::Connection &conexion, int idProyect, int idCertificacio);
 
 protected:
     void QREPORTBeforePrint(report::Report &informe) override;
@@ -59,6 +73,8 @@ private:
     report::Band *m_firmas = nullptr;     // QRChildBand1
     report::Band *m_facultativos = nullptr; // QRChildBand2
     report::Band *m_ley = nullptr;        // CBLeyLOPDCertif
+    std::unique_ptr<db::MemDataset> m_filasMedicion;
+    QHash<int, std::vector<QVariantList>> m_porLinea;
 };
 
 } // namespace kuvo::certification
