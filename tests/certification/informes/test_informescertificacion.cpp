@@ -279,3 +279,28 @@ TEST_F(InformeCertificacion, MeasurementRowsPrintExceptABareQuantity)
 
 } // namespace
 } // namespace kuvo::test
+
+namespace kuvo::test {
+namespace {
+
+TEST_F(InformeCertificacion, ARecipientValueWithALineBreakStaysOneRecipientLine)
+{
+    db::SqlStatement s("UPDATE PROYECT SET PROPIEDAD = :p, Mail = :m WHERE IDPROYECT = 1");
+    dm->Ejecutar_SQL(s.bind("p", QStringLiteral("Ayuntamiento\r\nEMAIL=otro@ejemplo.com"))
+                         .bind("m", QStringLiteral("obra@ejemplo.com\nFAX=999")));
+    dm->perfilTb().refresh();
+    ASSERT_TRUE(dm->perfilTb().locate("idProyect", {1}));
+    const auto doc = generar(Actual);
+    // One line each, each value whole on its own line.
+    QStringList claves;
+    for (const QString &l : doc->description)
+        claves << l.section(u'=', 0, 0);
+    EXPECT_EQ(claves, (QStringList{"EMAIL", "NOM", "TEL", "FAX", "DE"}));
+    EXPECT_EQ(doc->description.value(0), QStringLiteral("EMAIL=obra@ejemplo.comFAX=999"));
+    EXPECT_EQ(doc->description.value(1), QStringLiteral("NOM=AyuntamientoEMAIL=otro@ejemplo.com"));
+    for (const QString &l : doc->description)
+        EXPECT_FALSE(l.contains(u'\n') || l.contains(u'\r')) << l.toStdString();
+}
+
+} // namespace
+} // namespace kuvo::test
