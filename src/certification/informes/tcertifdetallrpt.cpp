@@ -5,6 +5,7 @@
 #include "platform/db/memdataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/querydataset.h"
+#include "platform/report/layout.h"
 
 #include <string_view>
 #include "platform/ui/displaymask.h"
@@ -89,6 +90,19 @@ void TCertifDetallRpt::Firmas_Facultativos(bool firmar)
 void TCertifDetallRpt::Ajustar_Columnas_Totales()
 {
     TDadesProyMedicioBaseRpt::Ajustar_Columnas_Totales();
+    // The measurement captions share a narrow text area: all one size, the largest at which
+    // each fits.
+    const char *const medidas[] = {"PlLbl", "LargoLbl", "AnchoLbl", "AltoLbl", "ParcialLbl"};
+    int puntos = m_cabecera3->element(QLatin1String(medidas[0]))->font.pointSize();
+    for (const char *n : medidas) {
+        const report::Element *e = m_cabecera3->element(QLatin1String(n));
+        QFont f = e->font;
+        f.setPointSize(puntos);
+        while (puntos > 6 && report::textWidth(e->text, f) > e->width - 2)
+            f.setPointSize(--puntos);
+    }
+    for (const char *n : medidas)
+        m_cabecera3->element(QLatin1String(n))->font.setPointSize(puntos);
     if (m_sinVencimientos)
         PiezasCertificacion::Marco_Estrecho(*m_lineaTotales);
 }

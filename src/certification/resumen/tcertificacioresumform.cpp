@@ -69,7 +69,7 @@ TCertificacioResumForm::TCertificacioResumForm(TCertificacioDm &dm, QWidget *par
     setObjectName(QStringLiteral("CertificacioResumForm"));
     setModal(true);
     setWindowTitle(tr("Resumen Certificaciones"));
-    resize(1180, 600);
+    resize(1300, 600);
 
     m_vencimientos = std::make_unique<db::QueryDataset>(dm.conexion(), db::SqlStatement(TextoVencimientos()));
     m_vencimientos->setObjectName(QStringLiteral("qrVencimientos"));
@@ -128,7 +128,7 @@ TCertificacioResumForm::TCertificacioResumForm(TCertificacioDm &dm, QWidget *par
         {"TotalIva", tr("Valor Iva")},         {"TotalCertificacion", tr("Total factura")}};
     for (const auto &[campo, titulo] : importes) {
         CertMasterTv->addColumn({.field = QLatin1String(campo), .caption = titulo, .band = QStringLiteral("Importes"),
-                                 .width = 82, .editor = importe(kSuma)});
+                                 .width = 76, .editor = importe(kSuma)});
         CertMasterTv->addFooterSum(QLatin1String(campo), QLatin1String(campo), kSuma);
     }
     CertMasterTv->addColumn({.field = QStringLiteral("TpcCobrat"), .caption = tr("Cob"), .band = QStringLiteral("Importes"),

@@ -82,6 +82,7 @@ void TCertifResumRpt::construir()
     titulo.alignment = Qt::AlignRight | Qt::AlignTop;
     for (auto [nombre, top] : {std::pair{"Lbl_Proyecto", 48.0}, std::pair{"Lbl_Fecha", 68.0}}) {
         report::Element &e = rotulo(c, {}, 280, top, 456, QLatin1String(nombre), 11);
+        e.height = 20;
         e.alignment = Qt::AlignRight | Qt::AlignTop;
     }
     rotulo(c, tr("OBRA"), kIzquierda, 96, 200, QStringLiteral("ObraLbl"), 9, true);
