@@ -101,9 +101,7 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"ESMEDICIO", "Logical"},
                         {"FANTASMA", "Logical"},
                         {"PORCENTAJE", "Double"}},
-                       "",
-                       // Each printed line reads its own rows.
-                       {{"CERTMEDILINEA", "IdProyect;NUMREG;IDCERTIFICACIO", false}}));
+                       ""));
 
     // Customer invoices and credit notes (credit notes store their amounts positive).
     registry.add(db::declareTable("BD_FACCLIEN",
