@@ -2,6 +2,7 @@
 
 #include "dialogscript.h"
 #include "lineasfixture.h"
+#include "previewguardado.h"
 
 #include "core/informes/tfrm_preview.h"
 #include "core/lineas/tdmconversornumeros.h"
@@ -63,19 +64,6 @@ protected:
         return false;
     }
 
-    // The next modal preview answered by keeping a copy of its pages.
-    static void guardarPreview(DialogScript &guion, std::shared_ptr<report::Document> &doc)
-    {
-        guion.answerDialog(
-            [&doc](QDialog *d) {
-                auto *p = qobject_cast<core::TFrm_Preview *>(d);
-                EXPECT_TRUE(p && p->Vista()->documento());
-                if (p && p->Vista()->documento())
-                    doc = std::make_shared<report::Document>(*p->Vista()->documento());
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("TFrm_Preview"));
-    }
 
     std::unique_ptr<core::TDMConversorNumeros> conversor;
 };

@@ -3,6 +3,7 @@
 #include "certificacionfixture.h"
 #include "clics.h"
 #include "dialogscript.h"
+#include "previewguardado.h"
 
 #include "certification/resumen/resumencertificaciones.h"
 #include "certification/resumen/tcertificacioresumform.h"
@@ -144,14 +145,7 @@ TEST_F(Resumen, ThePrintoutListsTheCertificationsWithTheirKindsSumsAndCollectedA
     std::shared_ptr<report::Document> doc;
     {
         DialogScript guion;
-        guion.answerDialog(
-            [&doc](QDialog *d) {
-                auto *p = qobject_cast<core::TFrm_Preview *>(d);
-                if (p && p->Vista()->documento())
-                    doc = std::make_shared<report::Document>(*p->Vista()->documento());
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("TFrm_Preview"));
+        guardarPreview(guion, doc);
         pulsar(f.ImprimirBtn);
     }
     ASSERT_TRUE(doc);
