@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
+        <translation type="vanished">No hi ha línies de pressupost definides.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
+        <translation type="vanished">No hi ha línies de pressupost definides.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -5459,6 +5459,294 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::InformesCertificacion</name>
+    <message>
+        <source>Imprimir Certificación Actual</source>
+        <comment>IDS_527</comment>
+        <translation>Imprimir Certificació Actual</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Comparativa</source>
+        <comment>IDS_528</comment>
+        <translation>Imprimir Certificació Comparativa</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Anterior</source>
+        <comment>IDS_529</comment>
+        <translation>Imprimir Certificació Anterior</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Acumulada</source>
+        <comment>IDS_530</comment>
+        <translation>Imprimir Certificació Acumulada</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación A Origen</source>
+        <comment>IDS_535</comment>
+        <translation>Imprimir Certificació A Origen</translation>
+    </message>
+    <message>
+        <source>Imprimir Estado Comparativo</source>
+        <comment>IDS_531</comment>
+        <translation>Imprimir Estat Comparatiu</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <comment>IDS_532</comment>
+        <translation>Amidament Descompost</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_533</comment>
+        <translation>Text Abreujat</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Factura Repàs</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Factura Proforma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <comment>IDS_542</comment>
+        <translation>Factura Rectificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <comment>IDS_536</comment>
+        <translation>Desactivar Totals</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <comment>IDS_539</comment>
+        <translation>Desactivar Núm. de Certificació</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <comment>IDS_541</comment>
+        <translation>Totals amb Lletres</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <comment>IDS_99</comment>
+        <translation>Sense Amidament (només Certificació Actual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <comment>IDS_100</comment>
+        <translation>Imprimir Llei LOPD</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <comment>IDS_537</comment>
+        <translation>Signatura de les Parts</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <comment>IDS_538</comment>
+        <translation>Signatura dels Facultatius</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <comment>IDS_552</comment>
+        <translation>Estat Comparatiu</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_216</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <comment>IDS_210</comment>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <comment>IDS_213</comment>
+        <translation>Preu/Ut</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <comment>IDS_220</comment>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <comment>IDS_467</comment>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <comment>IDS_241</comment>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <comment>IDS_232</comment>
+        <translation>Pendent</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <comment>IDS_376</comment>
+        <translation>Acumulades</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <comment>IDS_310</comment>
+        <translation>Anteriors</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_244</comment>
+        <translation>Certificació</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <comment>IDS_221</comment>
+        <translation>Am.</translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <comment>IDS_225</comment>
+        <translation>P/Ut</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <comment>IDS_515</comment>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <comment>IDS_519</comment>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <comment>IDS_701</comment>
+        <translation>Núm.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::PiezasCertificacion</name>
+    <message>
+        <source>Valor</source>
+        <comment>IDS_153</comment>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>% G.G.</source>
+        <comment>IDS_161</comment>
+        <translation>% D.G.</translation>
+    </message>
+    <message>
+        <source>% B.Ind.</source>
+        <comment>IDS_160</comment>
+        <translation>% B.Ind.</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <comment>IDS_98</comment>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <comment>IDS_166</comment>
+        <translation>T.Certificació</translation>
+    </message>
+    <message>
+        <source>T.Certif.</source>
+        <comment>IDS_167</comment>
+        <translation>T.Certif.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <comment>IDS_173</comment>
+        <translation>% Bestr.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <comment>IDS_180</comment>
+        <translation>% Reten</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <comment>IDS_185</comment>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <comment>IDS_192</comment>
+        <translation>% Dte.</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <comment>IDS_196</comment>
+        <translation>T.Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <comment>IDS_202</comment>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <comment>IDS_206</comment>
+        <translation>T. Factura</translation>
+    </message>
+    <message>
+        <source>Nº Abono: </source>
+        <comment>IDS_557</comment>
+        <translation>Núm. Abonament: </translation>
+    </message>
+    <message>
+        <source>Nº Factura Rectificativa: </source>
+        <comment>IDS_543</comment>
+        <translation>Núm. Factura Rectificativa: </translation>
+    </message>
+    <message>
+        <source>Nº Factura: </source>
+        <comment>IDS_556</comment>
+        <translation>Núm. Factura: </translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Factura Repàs</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Factura Proforma</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <comment>IDS_550</comment>
+        <translation>Certificació: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_558</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de Pagament:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de Pagament:</translation>
+    </message>
+    <message>
+        <source>Vencimientos:</source>
+        <translation>Venciments:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5532,6 +5820,157 @@
         <source>Historial de la Operación: %1</source>
         <comment>IDS_1</comment>
         <translation>Historial de l&apos;Operació: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresRpt</name>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Observacions:</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresSinPtoRpt</name>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observacions: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallRpt</name>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_001</comment>
+        <translation>Certificació</translation>
+    </message>
+    <message>
+        <source>Certificación a Origen</source>
+        <comment>IDS_002</comment>
+        <translation>Certificació a Origen</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certificacions Realitzades</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIETAT</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>D. Gen.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Bfi. Ind.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Bestretes</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenció</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Dte</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Import</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Cob.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>NúmCertif.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Núm. Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Bestreta</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retenció</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certificació sense Pressupost</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pendent:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Cobrat:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Correu: </translation>
     </message>
 </context>
 <context>
@@ -5903,6 +6342,173 @@ operacions per certificar-les conjuntament.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Resum Certificacions</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Rebut</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certificacions realitzades</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Venciments del projecte</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeració</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Imports</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Núm. Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Núm. Factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>D.Gen</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Bfi Ind</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certificació</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Bestreta</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenció</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Valor Dte</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>Valor IVA</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Cob</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Dades del venciment</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Imports del venciment</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>A Pagar</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Data Venc.</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Data Factura</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Ref. Factura</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Doc. Pagament</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>A Cobrar</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pagat?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Cobraments</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Venciments del projecte</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Venciments del projecte </translation>
     </message>
 </context>
 <context>

@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
+        <translation type="vanished">There are no budget lines defined.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
+        <translation type="vanished">There are no budget lines defined.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -5459,6 +5459,294 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::InformesCertificacion</name>
+    <message>
+        <source>Imprimir Certificación Actual</source>
+        <comment>IDS_527</comment>
+        <translation>Print Current Certification</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Comparativa</source>
+        <comment>IDS_528</comment>
+        <translation>Print Comparative Certification</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Anterior</source>
+        <comment>IDS_529</comment>
+        <translation>Print Previous Certification</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Acumulada</source>
+        <comment>IDS_530</comment>
+        <translation>Print Accumulated Certification</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación A Origen</source>
+        <comment>IDS_535</comment>
+        <translation>Print Certification To Date</translation>
+    </message>
+    <message>
+        <source>Imprimir Estado Comparativo</source>
+        <comment>IDS_531</comment>
+        <translation>Print Comparative Statement</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <comment>IDS_532</comment>
+        <translation>Itemised Measurement</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_533</comment>
+        <translation>Abbreviated Text</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Review Invoice</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Pro Forma Invoice</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <comment>IDS_542</comment>
+        <translation>Corrective Invoice</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <comment>IDS_536</comment>
+        <translation>Disable Totals</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <comment>IDS_539</comment>
+        <translation>Disable Certification No.</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <comment>IDS_541</comment>
+        <translation>Totals in Words</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <comment>IDS_99</comment>
+        <translation>Without Measurement (Current Certification only)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <comment>IDS_100</comment>
+        <translation>Print Data Protection Clause</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <comment>IDS_537</comment>
+        <translation>Signatures of the Parties</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <comment>IDS_538</comment>
+        <translation>Signatures of the Architects</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <comment>IDS_552</comment>
+        <translation>Comparative Statement</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_216</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <comment>IDS_210</comment>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <comment>IDS_213</comment>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <comment>IDS_220</comment>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <comment>IDS_467</comment>
+        <translation>Certified</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <comment>IDS_241</comment>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <comment>IDS_232</comment>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <comment>IDS_376</comment>
+        <translation>Accumulated</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <comment>IDS_310</comment>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_244</comment>
+        <translation>Certification</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <comment>IDS_221</comment>
+        <translation>Qty.</translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <comment>IDS_225</comment>
+        <translation>P/Unit</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <comment>IDS_515</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <comment>IDS_519</comment>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <comment>IDS_701</comment>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::PiezasCertificacion</name>
+    <message>
+        <source>Valor</source>
+        <comment>IDS_153</comment>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>% G.G.</source>
+        <comment>IDS_161</comment>
+        <translation>% O.H.</translation>
+    </message>
+    <message>
+        <source>% B.Ind.</source>
+        <comment>IDS_160</comment>
+        <translation>% Ind.P.</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <comment>IDS_98</comment>
+        <translation>T. Value</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <comment>IDS_166</comment>
+        <translation>T.Certification</translation>
+    </message>
+    <message>
+        <source>T.Certif.</source>
+        <comment>IDS_167</comment>
+        <translation>T.Certif.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <comment>IDS_173</comment>
+        <translation>% Adv.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <comment>IDS_180</comment>
+        <translation>% Ret.</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <comment>IDS_185</comment>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <comment>IDS_192</comment>
+        <translation>% Disc.</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <comment>IDS_196</comment>
+        <translation>T.Amount</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <comment>IDS_202</comment>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <comment>IDS_206</comment>
+        <translation>T. Invoice</translation>
+    </message>
+    <message>
+        <source>Nº Abono: </source>
+        <comment>IDS_557</comment>
+        <translation>Credit Note No.: </translation>
+    </message>
+    <message>
+        <source>Nº Factura Rectificativa: </source>
+        <comment>IDS_543</comment>
+        <translation>Corrective Invoice No.: </translation>
+    </message>
+    <message>
+        <source>Nº Factura: </source>
+        <comment>IDS_556</comment>
+        <translation>Invoice No.: </translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Review Invoice</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Pro Forma Invoice</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <comment>IDS_550</comment>
+        <translation>Certification: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_558</comment>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Payment Method:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Payment Document:</translation>
+    </message>
+    <message>
+        <source>Vencimientos:</source>
+        <translation>Due Dates:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5532,6 +5820,157 @@
         <source>Historial de la Operación: %1</source>
         <comment>IDS_1</comment>
         <translation>Operation History: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresRpt</name>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Remarks:</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresSinPtoRpt</name>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Remarks: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallRpt</name>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_001</comment>
+        <translation>Certification</translation>
+    </message>
+    <message>
+        <source>Certificación a Origen</source>
+        <comment>IDS_002</comment>
+        <translation>Certification To Date</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certifications Made</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>WORKS</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>OWNER</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Value</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Ind. Prof.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Advances</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certified</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Disc.</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Amount</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Coll.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>Certif.No.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Invoice No.:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certification without Budget</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pending:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Collected:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
     </message>
 </context>
 <context>
@@ -5903,6 +6342,173 @@ operations to certify together.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Certifications Summary</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certifications Made</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Project Due Dates</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Amounts</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Certif. No.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>Overh.</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Ind Prof</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certification</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retention</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Coll</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Due Date Details</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Due Date Amounts</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>Payable</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Invoice Date</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Invoice Ref.</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Payment Doc.</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Paid?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Collections</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Project Due Dates</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Project Due Dates </translation>
     </message>
 </context>
 <context>
@@ -15465,7 +16071,7 @@ Copy password:</translation>
     <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
     <message>
         <source>Selección de Pedido Pendiente de Proveedor</source>
-        <translation>Choose a Supplier's Pending Order</translation>
+        <translation>Choose a Supplier&apos;s Pending Order</translation>
     </message>
     <message>
         <source>Seleccione el pedido que desee</source>

@@ -4611,10 +4611,6 @@
         <source>Nivel / Cota</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
@@ -4834,10 +4830,6 @@
     </message>
     <message>
         <source>Medición con valor cero</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5391,6 +5383,294 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::InformesCertificacion</name>
+    <message>
+        <source>Imprimir Certificación Actual</source>
+        <comment>IDS_527</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Comparativa</source>
+        <comment>IDS_528</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Anterior</source>
+        <comment>IDS_529</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Acumulada</source>
+        <comment>IDS_530</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación A Origen</source>
+        <comment>IDS_535</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Estado Comparativo</source>
+        <comment>IDS_531</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <comment>IDS_532</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_533</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <comment>IDS_542</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <comment>IDS_536</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <comment>IDS_539</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <comment>IDS_541</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <comment>IDS_99</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <comment>IDS_100</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <comment>IDS_537</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <comment>IDS_538</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <comment>IDS_552</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_216</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <comment>IDS_210</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <comment>IDS_213</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <comment>IDS_220</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <comment>IDS_467</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <comment>IDS_241</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <comment>IDS_232</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <comment>IDS_376</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <comment>IDS_310</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_244</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <comment>IDS_221</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <comment>IDS_225</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <comment>IDS_515</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <comment>IDS_519</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <comment>IDS_701</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::PiezasCertificacion</name>
+    <message>
+        <source>Valor</source>
+        <comment>IDS_153</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% G.G.</source>
+        <comment>IDS_161</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% B.Ind.</source>
+        <comment>IDS_160</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <comment>IDS_98</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <comment>IDS_166</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Certif.</source>
+        <comment>IDS_167</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <comment>IDS_173</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <comment>IDS_180</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <comment>IDS_185</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <comment>IDS_192</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <comment>IDS_196</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <comment>IDS_202</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <comment>IDS_206</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Abono: </source>
+        <comment>IDS_557</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura Rectificativa: </source>
+        <comment>IDS_543</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura: </source>
+        <comment>IDS_556</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <comment>IDS_550</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_558</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimientos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5463,6 +5743,157 @@
     <message>
         <source>Historial de la Operación: %1</source>
         <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresRpt</name>
+    <message>
+        <source>Observaciones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresSinPtoRpt</name>
+    <message>
+        <source>Observaciones: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallRpt</name>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_001</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación a Origen</source>
+        <comment>IDS_002</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5826,6 +6257,173 @@ operaciones para certificar conjuntamente.</source>
     </message>
     <message>
         <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

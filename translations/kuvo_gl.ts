@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
+        <translation type="vanished">Non hai liñas de orzamento definidas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
+        <translation type="vanished">Non hai liñas de orzamento definidas.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -5459,6 +5459,294 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::InformesCertificacion</name>
+    <message>
+        <source>Imprimir Certificación Actual</source>
+        <comment>IDS_527</comment>
+        <translation>Imprimir Certificación Actual</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Comparativa</source>
+        <comment>IDS_528</comment>
+        <translation>Imprimir Certificación Comparativa</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Anterior</source>
+        <comment>IDS_529</comment>
+        <translation>Imprimir Certificación Anterior</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Acumulada</source>
+        <comment>IDS_530</comment>
+        <translation>Imprimir Certificación Acumulada</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación A Origen</source>
+        <comment>IDS_535</comment>
+        <translation>Imprimir Certificación A Orixe</translation>
+    </message>
+    <message>
+        <source>Imprimir Estado Comparativo</source>
+        <comment>IDS_531</comment>
+        <translation>Imprimir Estado Comparativo</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <comment>IDS_532</comment>
+        <translation>Medición Descomposta</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_533</comment>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Factura Repaso</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Factura Proforma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <comment>IDS_542</comment>
+        <translation>Factura Rectificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <comment>IDS_536</comment>
+        <translation>Desactivar Totais</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <comment>IDS_539</comment>
+        <translation>Desactivar Nº de Certificación</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <comment>IDS_541</comment>
+        <translation>Totais con Letras</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <comment>IDS_99</comment>
+        <translation>Sen Medición (só Certificación Actual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <comment>IDS_100</comment>
+        <translation>Imprimir Lei LOPD</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <comment>IDS_537</comment>
+        <translation>Sinatura das Partes</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <comment>IDS_538</comment>
+        <translation>Sinatura dos Facultativos</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <comment>IDS_552</comment>
+        <translation>Estado Comparativo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_216</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <comment>IDS_210</comment>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <comment>IDS_213</comment>
+        <translation>Prezo/Ud</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <comment>IDS_220</comment>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <comment>IDS_467</comment>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <comment>IDS_241</comment>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <comment>IDS_232</comment>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <comment>IDS_376</comment>
+        <translation>Acumuladas</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <comment>IDS_310</comment>
+        <translation>Anteriores</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_244</comment>
+        <translation>Certificación</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <comment>IDS_221</comment>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <comment>IDS_225</comment>
+        <translation>P/Ud</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <comment>IDS_515</comment>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <comment>IDS_519</comment>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <comment>IDS_701</comment>
+        <translation>Nº</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::PiezasCertificacion</name>
+    <message>
+        <source>Valor</source>
+        <comment>IDS_153</comment>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>% G.G.</source>
+        <comment>IDS_161</comment>
+        <translation>% G.X.</translation>
+    </message>
+    <message>
+        <source>% B.Ind.</source>
+        <comment>IDS_160</comment>
+        <translation>% B.Ind.</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <comment>IDS_98</comment>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <comment>IDS_166</comment>
+        <translation>T.Certificación</translation>
+    </message>
+    <message>
+        <source>T.Certif.</source>
+        <comment>IDS_167</comment>
+        <translation>T.Certif.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <comment>IDS_173</comment>
+        <translation>% Antic.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <comment>IDS_180</comment>
+        <translation>% Reten</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <comment>IDS_185</comment>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <comment>IDS_192</comment>
+        <translation>% Dto.</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <comment>IDS_196</comment>
+        <translation>T.Importe</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <comment>IDS_202</comment>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <comment>IDS_206</comment>
+        <translation>T. Factura</translation>
+    </message>
+    <message>
+        <source>Nº Abono: </source>
+        <comment>IDS_557</comment>
+        <translation>Nº Abono: </translation>
+    </message>
+    <message>
+        <source>Nº Factura Rectificativa: </source>
+        <comment>IDS_543</comment>
+        <translation>Nº Factura Rectificativa: </translation>
+    </message>
+    <message>
+        <source>Nº Factura: </source>
+        <comment>IDS_556</comment>
+        <translation>Nº Factura: </translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Factura Repaso</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Factura Proforma</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <comment>IDS_550</comment>
+        <translation>Certificación: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_558</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de Pagamento:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de Pagamento:</translation>
+    </message>
+    <message>
+        <source>Vencimientos:</source>
+        <translation>Vencementos:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5532,6 +5820,157 @@
         <source>Historial de la Operación: %1</source>
         <comment>IDS_1</comment>
         <translation>Historial da Operación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresRpt</name>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Observacións:</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresSinPtoRpt</name>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observacións: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallRpt</name>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_001</comment>
+        <translation>Certificación</translation>
+    </message>
+    <message>
+        <source>Certificación a Origen</source>
+        <comment>IDS_002</comment>
+        <translation>Certificación a Orixe</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certificacións Realizadas</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPIEDADE</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>G. Xer.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Benef. Ind.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Anticipos</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Dto</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Importe</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Cob.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>NºCertif.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Nº Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certificación sen Orzamento</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pendente:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Cobrado:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>Correo: </translation>
     </message>
 </context>
 <context>
@@ -5903,6 +6342,173 @@ operacións para certificalas conxuntamente.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Resumo Certificacións</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certificacións realizadas</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Vencementos do proxecto</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeración</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Importes</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>Nº Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº Factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>G.Xer</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Benef Ind</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certificación</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retención</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Valor Dto</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>Valor IVE</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Cob</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Datos do vencemento</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Importes do vencemento</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>A Pagar</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Data Venc.</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Data Factura</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Ref. Factura</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Doc. Pagamento</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>A Cobrar</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pagado?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Cobros</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Vencementos do proxecto</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Vencementos do proxecto </translation>
     </message>
 </context>
 <context>

@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
+        <translation type="vanished">Não há linhas de orçamento definidas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
+        <translation type="vanished">Não há linhas de orçamento definidas.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -5459,6 +5459,294 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::InformesCertificacion</name>
+    <message>
+        <source>Imprimir Certificación Actual</source>
+        <comment>IDS_527</comment>
+        <translation>Imprimir Certificação Atual</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Comparativa</source>
+        <comment>IDS_528</comment>
+        <translation>Imprimir Certificação Comparativa</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Anterior</source>
+        <comment>IDS_529</comment>
+        <translation>Imprimir Certificação Anterior</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación Acumulada</source>
+        <comment>IDS_530</comment>
+        <translation>Imprimir Certificação Acumulada</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación A Origen</source>
+        <comment>IDS_535</comment>
+        <translation>Imprimir Certificação Desde a Origem</translation>
+    </message>
+    <message>
+        <source>Imprimir Estado Comparativo</source>
+        <comment>IDS_531</comment>
+        <translation>Imprimir Estado Comparativo</translation>
+    </message>
+    <message>
+        <source>Medición Descompuesta</source>
+        <comment>IDS_532</comment>
+        <translation>Medição Decomposta</translation>
+    </message>
+    <message>
+        <source>Texto Abreviado</source>
+        <comment>IDS_533</comment>
+        <translation>Texto Abreviado</translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Fatura de Revisão</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Fatura Pró-forma</translation>
+    </message>
+    <message>
+        <source>Factura Rectificativa</source>
+        <comment>IDS_542</comment>
+        <translation>Fatura Retificativa</translation>
+    </message>
+    <message>
+        <source>Desactivar Totales</source>
+        <comment>IDS_536</comment>
+        <translation>Desativar Totais</translation>
+    </message>
+    <message>
+        <source>Desactivar Nº de Certificación</source>
+        <comment>IDS_539</comment>
+        <translation>Desativar N.º de Certificação</translation>
+    </message>
+    <message>
+        <source>Totales con Letras</source>
+        <comment>IDS_541</comment>
+        <translation>Totais por Extenso</translation>
+    </message>
+    <message>
+        <source>Sin Medición (sólo Certificación Actual)</source>
+        <comment>IDS_99</comment>
+        <translation>Sem Medição (só Certificação Atual)</translation>
+    </message>
+    <message>
+        <source>Imprimir Ley LOPD</source>
+        <comment>IDS_100</comment>
+        <translation>Imprimir Lei de Proteção de Dados</translation>
+    </message>
+    <message>
+        <source>Firma de las Partes</source>
+        <comment>IDS_537</comment>
+        <translation>Assinatura das Partes</translation>
+    </message>
+    <message>
+        <source>Firma de los Facultativos</source>
+        <comment>IDS_538</comment>
+        <translation>Assinatura dos Técnicos</translation>
+    </message>
+    <message>
+        <source>Estado Comparativo</source>
+        <comment>IDS_552</comment>
+        <translation>Estado Comparativo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <comment>IDS_216</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <comment>IDS_210</comment>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Precio/Ud</source>
+        <comment>IDS_213</comment>
+        <translation>Preço/Un</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <comment>IDS_220</comment>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <comment>IDS_467</comment>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>%   </source>
+        <comment>IDS_241</comment>
+        <translation>%   </translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <comment>IDS_232</comment>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <comment>IDS_376</comment>
+        <translation>Acumuladas</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <comment>IDS_310</comment>
+        <translation>Anteriores</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_244</comment>
+        <translation>Certificação</translation>
+    </message>
+    <message>
+        <source>Med.</source>
+        <comment>IDS_221</comment>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>P/Ud</source>
+        <comment>IDS_225</comment>
+        <translation>P/Un</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <comment>IDS_515</comment>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <comment>IDS_519</comment>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <comment>IDS_701</comment>
+        <translation>N.º</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::PiezasCertificacion</name>
+    <message>
+        <source>Valor</source>
+        <comment>IDS_153</comment>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>% G.G.</source>
+        <comment>IDS_161</comment>
+        <translation>% D.G.</translation>
+    </message>
+    <message>
+        <source>% B.Ind.</source>
+        <comment>IDS_160</comment>
+        <translation>% L.Ind.</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <comment>IDS_98</comment>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <comment>IDS_166</comment>
+        <translation>T.Certificação</translation>
+    </message>
+    <message>
+        <source>T.Certif.</source>
+        <comment>IDS_167</comment>
+        <translation>T.Certif.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <comment>IDS_173</comment>
+        <translation>% Adiant.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <comment>IDS_180</comment>
+        <translation>% Reten</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <comment>IDS_185</comment>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <comment>IDS_192</comment>
+        <translation>% Desc.</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <comment>IDS_196</comment>
+        <translation>T.Montante</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <comment>IDS_202</comment>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <comment>IDS_206</comment>
+        <translation>T. Fatura</translation>
+    </message>
+    <message>
+        <source>Nº Abono: </source>
+        <comment>IDS_557</comment>
+        <translation>N.º Nota de Crédito: </translation>
+    </message>
+    <message>
+        <source>Nº Factura Rectificativa: </source>
+        <comment>IDS_543</comment>
+        <translation>N.º Fatura Retificativa: </translation>
+    </message>
+    <message>
+        <source>Nº Factura: </source>
+        <comment>IDS_556</comment>
+        <translation>N.º Fatura: </translation>
+    </message>
+    <message>
+        <source>Factura Repaso</source>
+        <comment>IDS_534</comment>
+        <translation>Fatura de Revisão</translation>
+    </message>
+    <message>
+        <source>Factura Proforma</source>
+        <comment>IDS_540</comment>
+        <translation>Fatura Pró-forma</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <comment>IDS_550</comment>
+        <translation>Certificação: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_558</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de Pagamento:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de Pagamento:</translation>
+    </message>
+    <message>
+        <source>Vencimientos:</source>
+        <translation>Vencimentos:</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertHistForm</name>
     <message>
         <source>Historial de la Operación</source>
@@ -5532,6 +5820,157 @@
         <source>Historial de la Operación: %1</source>
         <comment>IDS_1</comment>
         <translation>Histórico da Operação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresRpt</name>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Observações:</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallExtresSinPtoRpt</name>
+    <message>
+        <source>Observaciones: </source>
+        <translation>Observações: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifDetallRpt</name>
+    <message>
+        <source>Certificación</source>
+        <comment>IDS_001</comment>
+        <translation>Certificação</translation>
+    </message>
+    <message>
+        <source>Certificación a Origen</source>
+        <comment>IDS_002</comment>
+        <translation>Certificação Desde a Origem</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertifResumRpt</name>
+    <message>
+        <source>Certificaciones Realizadas</source>
+        <translation>Certificações Realizadas</translation>
+    </message>
+    <message>
+        <source>OBRA</source>
+        <translation>OBRA</translation>
+    </message>
+    <message>
+        <source>PROPIEDAD</source>
+        <translation>PROPRIEDADE</translation>
+    </message>
+    <message>
+        <source>NIF:</source>
+        <translation>NIF:</translation>
+    </message>
+    <message>
+        <source>T. Valor</source>
+        <translation>T. Valor</translation>
+    </message>
+    <message>
+        <source>G. Grles.</source>
+        <translation>D. Ger.</translation>
+    </message>
+    <message>
+        <source>Bfo. Ind.</source>
+        <translation>Luc. Ind.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>Anticipos</source>
+        <translation>Adiantamentos</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Dto</source>
+        <translation>Desc.</translation>
+    </message>
+    <message>
+        <source>T. Importe</source>
+        <translation>T. Montante</translation>
+    </message>
+    <message>
+        <source>IVA/IGIC</source>
+        <translation>IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cob.</source>
+        <translation>Rec.</translation>
+    </message>
+    <message>
+        <source>NºCertif.:</source>
+        <translation>N.ºCertif.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Fatura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <comment>IDS_32</comment>
+        <translation>Adiantamento</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <comment>IDS_33</comment>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_34</comment>
+        <translation>Certificação sem Orçamento</translation>
+    </message>
+    <message>
+        <source>T.Pendiente:</source>
+        <translation>T.Pendente:</translation>
+    </message>
+    <message>
+        <source>T. Cobrado:</source>
+        <translation>T. Recebido:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_30</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_29</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Tel. </source>
+        <translation>Tel. </translation>
+    </message>
+    <message>
+        <source>Fax. </source>
+        <translation>Fax. </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
     </message>
 </context>
 <context>
@@ -5903,6 +6342,173 @@ operações para as certificar em conjunto.</translation>
     <message>
         <source>Imprimir</source>
         <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TCertificacioResumForm</name>
+    <message>
+        <source>Resumen Certificaciones</source>
+        <translation>Resumo Certificações</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Certificaciones realizadas</source>
+        <translation>Certificações realizadas</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <translation>Vencimentos do projeto</translation>
+    </message>
+    <message>
+        <source>Numeración</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>Importes</source>
+        <translation>Montantes</translation>
+    </message>
+    <message>
+        <source>Nº Certif</source>
+        <translation>N.º Certif</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º Fatura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>G.Grles</source>
+        <translation>D.Ger</translation>
+    </message>
+    <message>
+        <source>Bfo Ind</source>
+        <translation>Luc Ind</translation>
+    </message>
+    <message>
+        <source>T. Certificación</source>
+        <translation>T. Certificação</translation>
+    </message>
+    <message>
+        <source>Anticipo</source>
+        <translation>Adiantamento</translation>
+    </message>
+    <message>
+        <source>Retención</source>
+        <translation>Retenção</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Valor Dto</source>
+        <translation>Valor Desc.</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Montante</translation>
+    </message>
+    <message>
+        <source>Valor Iva</source>
+        <translation>Valor IVA</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total fatura</translation>
+    </message>
+    <message>
+        <source>Cob</source>
+        <translation>Rec</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos del vencimiento</source>
+        <translation>Dados do vencimento</translation>
+    </message>
+    <message>
+        <source>Importes de vencimiento</source>
+        <translation>Montantes do vencimento</translation>
+    </message>
+    <message>
+        <source>A Pagar</source>
+        <translation>A Pagar</translation>
+    </message>
+    <message>
+        <source>Fecha Vto.</source>
+        <translation>Data Venc.</translation>
+    </message>
+    <message>
+        <source>Fecha Factura</source>
+        <translation>Data Fatura</translation>
+    </message>
+    <message>
+        <source>Ref. Factura</source>
+        <translation>Ref. Fatura</translation>
+    </message>
+    <message>
+        <source>Nombre</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Doc. Pago</source>
+        <translation>Doc. Pagamento</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>A Cobrar</source>
+        <translation>A Receber</translation>
+    </message>
+    <message>
+        <source>Pagado?</source>
+        <translation>Pago?</translation>
+    </message>
+    <message>
+        <source>Cobros</source>
+        <comment>IDS_8</comment>
+        <translation>Recebimentos</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto</source>
+        <comment>IDS_10</comment>
+        <translation>Vencimentos do projeto</translation>
+    </message>
+    <message>
+        <source>Vencimientos del proyecto </source>
+        <comment>IDS_11</comment>
+        <translation>Vencimentos do projeto </translation>
     </message>
 </context>
 <context>

@@ -325,9 +325,14 @@ void InformePresupuesto::Band_TotalesBeforePrint(report::Band &, bool &)
 
 void InformePresupuesto::QREPORTPreview(report::Document &documento)
 {
-    documento.description << QStringLiteral("EMAIL=") + proyecto("Mail") << QStringLiteral("NOM=") + proyecto("PROPIEDAD")
-                          << QStringLiteral("TEL=") + proyecto("PROP_TELEF") << QStringLiteral("FAX=") + proyecto("PROP_FAX")
-                          << QStringLiteral("DE=") + configuracion("EMPRESA");
+    // A line break inside a value would start another recipient line ("EMAIL=", "FAX=").
+    const auto linea = [](const char *clave, QString valor) {
+        valor.remove(u'\r').remove(u'\n');
+        return QLatin1String(clave) + valor;
+    };
+    documento.description << linea("EMAIL=", proyecto("Mail")) << linea("NOM=", proyecto("PROPIEDAD"))
+                          << linea("TEL=", proyecto("PROP_TELEF")) << linea("FAX=", proyecto("PROP_FAX"))
+                          << linea("DE=", configuracion("EMPRESA"));
 }
 
 std::shared_ptr<report::Document> InformePresupuesto::Generar()

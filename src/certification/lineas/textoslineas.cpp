@@ -171,7 +171,7 @@ QString historialDetalle()
 
 QString filasInforme()
 {
-    return QStringLiteral("SELECT 5 AS tipus, %1R.NIVEL AS Nivel, R.TEXTO AS Texto, R.OPMEMO AS OpMemo, "
+    return QStringLiteral("SELECT 5 AS tipus, %1R.NIVEL AS Nivel, R.TEXTO AS Texto, R.OPMEMO AS OpMemo, R.CODBAS AS CODBAS, "
                           "R.MEDICION AS MedicioPresupost, %2 AS CosteOpeUd, R.T_COSTE_REG AS T_Coste_Reg, %3"
                           "ROUND_EVEN(%4, 2) AS TotalMedicioCertAct, R.ESANEXO AS esAnexo, R.NUMREG AS idOperacio, "
                           "COALESCE(CertlineesAct.IDCERTIFICACIO, 0) AS idCertificacio FROM REN_PROY R%5"
@@ -182,13 +182,13 @@ QString filasInforme()
 
 QString filasInformeOrigen()
 {
-    return QStringLiteral("SELECT 5 AS tipus, %1R.NIVEL AS Nivel, R.TEXTO AS Texto, R.OPMEMO AS OpMemo, "
+    return QStringLiteral("SELECT 5 AS tipus, %1R.NIVEL AS Nivel, R.TEXTO AS Texto, R.OPMEMO AS OpMemo, R.CODBAS AS CODBAS, "
                           "R.MEDICION AS MedicioPresupost, %2 AS CosteOpeUd, R.T_COSTE_REG AS T_Coste_Reg, "
                           "AVG(L.PREUUD) AS Preuud, SUM(L.MEDICION) AS MedicioCertAct, SUM(L.MEDICIONANT) AS MedicioCertAnt, "
                           "%2 AS TotalMedicioCertAct, R.ESANEXO AS esAnexo, R.NUMREG AS idOperacio, 0 AS idCertificacio "
                           "FROM REN_PROY R INNER JOIN CERTLINEES L ON L.IDPROYECT = R.IDPROYECT AND L.IDOPERACIO = R.NUMREG "
                           "AND L.IDCERTIFICACIO <= :idCertificacio WHERE R.IDPROYECT = :idProyect AND R.TIPUS = 5 "
-                          "GROUP BY %3, R.NIVEL, R.OPMEMO HAVING SUM(L.MEDICION) <> 0 ORDER BY CodPartA, CodPartB, CodPartC")
+                          "GROUP BY %3, R.NIVEL, R.OPMEMO, R.CODBAS HAVING SUM(L.MEDICION) <> 0 ORDER BY CodPartA, CodPartB, CodPartC")
         .arg(QLatin1String(kPosicion), QLatin1String(kCosteUnitario), QLatin1String(kGrupoLinea));
 }
 
