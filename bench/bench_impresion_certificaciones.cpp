@@ -59,12 +59,19 @@ struct Fixture : bench::BenchCore {
         m.setParam(QStringLiteral("idProyect"), 1);
         if (!m.open() || !m.locate("IDCERTIFICACIO", {1}))
             std::abort();
-        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); });
+        rondas = std::make_unique<bench::ImpresionFrenteADibujo>([this] { return documento(); }, [this] { return esperados(); });
     }
     ~Fixture()
     {
         rondas.reset();
         cert.reset();
+    }
+
+    // A sample of the certified lines' texts, read bare.
+    QStringList esperados()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        return bench::textosImpresos(c, "SELECT OPMEMO FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 AND NUMREG % 500 = 1");
     }
 
     std::shared_ptr<report::Document> documento()
