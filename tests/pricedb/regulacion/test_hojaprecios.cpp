@@ -2,6 +2,7 @@
 
 #include "dialogscript.h"
 
+#include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 
 #include "platform/db/keylessdataset.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -236,6 +238,39 @@ TEST_F(HojaMateriales, ADecompositionThatComesBackToItselfIsToldAndKeepsTheSheet
         v.HojaPrecios->BNORegular->click();
     });
     EXPECT_EQ(precios(), antes);
+}
+
+TEST_F(HojaMateriales, TheProgressWindowsCancelButtonStopsTheApplyAndWritesNothing)
+{
+    const QStringList antes = precios();
+    core::TfProgressDialog progreso;
+    abrir([&](Ventana &v) {
+        ASSERT_TRUE(entrar(v, QStringLiteral("B")));
+        ASSERT_TRUE(teclear(*v.GridMateriales, QStringLiteral("B"), 45));
+        // The click lands while the re-costing lets the window's events through.
+        bool visto = false;
+        QTimer pulsar;
+        pulsar.setInterval(0);
+        QObject::connect(&pulsar, &QTimer::timeout, &progreso, [&] {
+            if (!progreso.btnCancelar->isVisible())
+                return;
+            visto = true;
+            pulsar.stop();
+            progreso.btnCancelar->click();
+        });
+        pulsar.start();
+        DialogScript guion;
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Regulación cancelada"));
+        v.HojaPrecios->BRegular->click();
+        guion.verifyDone();
+        EXPECT_TRUE(visto);
+        // The typed price stays, to be applied again or dropped.
+        EXPECT_TRUE(v.EnModoRegularPrecios());
+        EXPECT_EQ(v.HojaPrecios->Cambios().size(), 1);
+        v.HojaPrecios->BNORegular->click();
+    });
+    EXPECT_EQ(precios(), antes);
+    EXPECT_EQ(db().transactionDepth(), 0);
 }
 
 TEST_F(HojaMateriales, EveryPickerFindsTheWindowOutOfTheSheet)
