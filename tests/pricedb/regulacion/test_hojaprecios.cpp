@@ -1,5 +1,6 @@
 #include "arbolmateriales/arbolmaterialesfixture.h"
 
+#include "cancelarprogreso.h"
 #include "dialogscript.h"
 
 #include "core/ajustes/tfprogressdialog.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -248,22 +248,12 @@ TEST_F(HojaMateriales, TheProgressWindowsCancelButtonStopsTheApplyAndWritesNothi
         ASSERT_TRUE(entrar(v, QStringLiteral("B")));
         ASSERT_TRUE(teclear(*v.GridMateriales, QStringLiteral("B"), 45));
         // The click lands while the re-costing lets the window's events through.
-        bool visto = false;
-        QTimer pulsar;
-        pulsar.setInterval(0);
-        QObject::connect(&pulsar, &QTimer::timeout, &progreso, [&] {
-            if (!progreso.btnCancelar->isVisible())
-                return;
-            visto = true;
-            pulsar.stop();
-            progreso.btnCancelar->click();
-        });
-        pulsar.start();
+        const CancelarProgreso cancelar(progreso);
         DialogScript guion;
         guion.answerMessage(ui::Answer::Ok, QStringLiteral("Regulación cancelada"));
         v.HojaPrecios->BRegular->click();
         guion.verifyDone();
-        EXPECT_TRUE(visto);
+        EXPECT_TRUE(cancelar.visto());
         // The typed price stays, to be applied again or dropped.
         EXPECT_TRUE(v.EnModoRegularPrecios());
         EXPECT_EQ(v.HojaPrecios->Cambios().size(), 1);
