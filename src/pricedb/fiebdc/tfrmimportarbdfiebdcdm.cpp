@@ -266,6 +266,8 @@ struct CalculoCostesFIEBDC::Datos {
     // The line under way once its child (entry `hijo`, or none) is done.
     void terminarLinea(Marco &f, int hijo)
     {
+        if (hijo >= 0 && !entradas[std::size_t(hijo)].tieneLineas)
+            hijo = -1;
         if (hijo >= 0) {
             const Entrada &h = entradas[std::size_t(hijo)];
             fijarPrecio(f, h.suma);
@@ -401,13 +403,13 @@ bool CalculoCostesFIEBDC::Calcular(const QString &codigo, CostesPartida &costes)
         return false;
     if (const auto i = d->indice[1].constFind(codigo); i != d->indice[1].cend()) {
         costes = d->entradas[std::size_t(*i)].totales;
-        return true;
+        return d->entradas[std::size_t(*i)].tieneLineas;
     }
     CostesPartida calculados;
     const int e = d->visitar(codigo, 1, 1.0, calculados);
     d->entradas[std::size_t(e)].totales = calculados;
     costes = calculados;
-    return true;
+    return d->entradas[std::size_t(e)].tieneLineas;
 }
 
 bool TFrmImportarBDFIEBDCDM::Calcular_Costes_Partida(int base, const QString &codigo, CostesPartida &costes)

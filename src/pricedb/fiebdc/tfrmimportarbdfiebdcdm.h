@@ -71,8 +71,8 @@ public:
 // (AnadidoExacto or fewer) adds its lines again one by one, so that a shared component costs
 // exactly what a walk of every path gives; a larger one adds its kept totals times the
 // multiplier. The walk keeps its own stack, so no depth of data reaches the call stack.
-// While it lives, nothing else may write the lines of the base it has read (a caller that
-// writes them starts another one).
+// While it lives, nothing else may write the lines of a concept it has walked (a caller that
+// does starts another one; writing the lines that name a concept not walked yet is safe).
 class CalculoCostesFIEBDC {
 public:
     // Line steps between two calls of `seguir`; false from it throws CalculoCancelado.
