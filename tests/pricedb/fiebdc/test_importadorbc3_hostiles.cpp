@@ -154,7 +154,7 @@ TEST_F(ImportarBc3, ANewPriceAtTheFootOfALayeredFanOutReCostsItInWorkOfItsLinesA
     // Bounds: 256 MB of address space, and the roll-up's work, told by how often it asks
     // whether to go on (once an item and once every 256 line steps), within 65 steps a line
     // and level (a reused concept of up to 64 steps is added again line by line); every path
-    // walked would ask about 10^5 times that.
+    // walked would ask some 500 times that.
     const LimiteMemoria limite(256 * MB);
     QElapsedTimer reloj;
     reloj.start();
