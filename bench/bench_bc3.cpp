@@ -2,6 +2,7 @@
 // decomposition lines, long texts on a tenth) imported into a new base, against bare prepared
 // INSERTs of 64 rows each of the same rows in one transaction; and the base removed, against three
 // bare DELETEs of its rows. Then a layered fan-out at two sizes, to show the roll-up linear.
+#include "abanicobc3.h"
 #include "benchcore.h"
 #include "insercionmultiple.h"
 #include "pair.h"
@@ -166,25 +167,6 @@ struct Fixture : bench::BenchCore {
 
 bench::Shared<Fixture> fixture;
 
-// Levels of items, each decomposed into every item of the next level: the paths through them
-// grow as width^levels, the lines as levels·width².
-QByteArray abanico(int niveles, int ancho)
-{
-    QString t = QStringLiteral("~V|KUVO|FIEBDC-3/2020|Generador||ANSI|\n~C|OBRA##||Abanico|0||0|\n");
-    const auto codigo = [](int v, int i) { return QStringLiteral("N%1_%2").arg(v).arg(i); };
-    for (int v = 0; v < niveles; ++v)
-        for (int i = 0; i < ancho; ++i)
-            t += QStringLiteral("~C|%1|u|Nivel %2|2||%3|\n").arg(codigo(v, i)).arg(v).arg(v + 1 == niveles ? 3 : 0);
-    for (int v = 0; v + 1 < niveles; ++v)
-        for (int i = 0; i < ancho; ++i) {
-            t += QStringLiteral("~D|%1|").arg(codigo(v, i));
-            for (int j = 0; j < ancho; ++j)
-                t += codigo(v + 1, j) + QStringLiteral("\\1\\1\\");
-            t += QStringLiteral("|\n");
-        }
-    return t.toLatin1();
-}
-
 // The roll-up grows with the lines: a fan-out of twice the width (four times the lines) takes
 // at most 1.2 times four imports of the smaller one.
 void BM_AbanicoBc3(benchmark::State &state)
@@ -192,8 +174,8 @@ void BM_AbanicoBc3(benchmark::State &state)
     Fixture &f = fixture();
     constexpr int Niveles = 6, Veces = 4;
     static const int Ancho = bench::sized(40, 8);
-    static const QByteArray pequeno = abanico(Niveles, Ancho);
-    static const QByteArray grande = abanico(Niveles, 2 * Ancho);
+    static const QByteArray pequeno = bench::abanicoBc3(Niveles, Ancho);
+    static const QByteArray grande = bench::abanicoBc3(Niveles, 2 * Ancho);
     const auto importar = [&f](const QByteArray &datos, bench::Lap &lap) {
         lap.start();
         const pricedb::ResultadoImportacionBc3 r

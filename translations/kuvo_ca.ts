@@ -11785,6 +11785,10 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>Regulando Precio ...</source>
         <translation>Regulant preu ...</translation>
     </message>
+    <message>
+        <source>Regulación cancelada: no se ha cambiado ningún precio.</source>
+        <translation>Regulació cancel·lada: no s&apos;ha canviat cap preu.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TOperacionParametrica</name>

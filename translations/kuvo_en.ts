@@ -11785,6 +11785,10 @@ The logo must be 100x300 pixels.</translation>
         <source>Regulando Precio ...</source>
         <translation>Adjusting price ...</translation>
     </message>
+    <message>
+        <source>Regulación cancelada: no se ha cambiado ningún precio.</source>
+        <translation>Adjustment cancelled: no price has been changed.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TOperacionParametrica</name>

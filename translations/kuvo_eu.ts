@@ -11624,6 +11624,10 @@ El logo debe medir 100x300 píxeles.</source>
         <source>Regulando Precio ...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Regulación cancelada: no se ha cambiado ningún precio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TOperacionParametrica</name>

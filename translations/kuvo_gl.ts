@@ -11785,6 +11785,10 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>Regulando Precio ...</source>
         <translation>Regulando prezo ...</translation>
     </message>
+    <message>
+        <source>Regulación cancelada: no se ha cambiado ningún precio.</source>
+        <translation>Regulación cancelada: non se cambiou ningún prezo.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TOperacionParametrica</name>

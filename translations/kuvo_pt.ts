@@ -11785,6 +11785,10 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>Regulando Precio ...</source>
         <translation>Regulando preço ...</translation>
     </message>
+    <message>
+        <source>Regulación cancelada: no se ha cambiado ningún precio.</source>
+        <translation>Regulação cancelada: não foi alterado nenhum preço.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::pricedb::TOperacionParametrica</name>

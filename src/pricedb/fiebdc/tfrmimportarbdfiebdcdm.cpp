@@ -7,7 +7,12 @@
 #include "platform/db/transaction.h"
 #include "platform/db/keylessdataset.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
 
 #include <stdexcept>
 
@@ -170,62 +175,249 @@ bool CumpleMascaraPorcentaje(const QString &mascara, const QString &codigo)
     return true;
 }
 
-double TFrmImportarBDFIEBDCDM::recorrerLineas(int base, const QString &padre, int nivel, double multiplicador,
-                                              CostesPartida &costes, bool &tieneLineas)
-{
-    // The lines of one parent in the order of IDBD;CODIGOPADRE;TIPO: percentages come last.
-    const std::unique_ptr<db::KeylessDataset> lineas
-        = filas(m_conexion, "BD_FIEBDCHOJAS", "CODIGOPADRE", padre, base, "TIPO;CODIGO");
-    lineas->open();
-    tieneLineas = !lineas->isEmpty();
-    double sumaNivel = 0;
-    // The amounts before each line, for the masked percentages.
-    QList<std::pair<QString, double>> anteriores;
-    const auto fijarPrecio = [&lineas](double precio) {
-        lineas->edit();
-        lineas->field("PRECIO").setValue(precio);
-        if (!lineas->post())
-            throw db::DbError(db::ErrorKind::Other, QStringLiteral("A decomposition line refused its new price."));
+struct CalculoCostesFIEBDC::Datos {
+    static constexpr int Niveles = TFrmImportarBDFIEBDCDM::NivelesDescompuesto;
+    static constexpr qint64 Tope = qint64(1) << 50;
+
+    // One line of a concept walked at a level, as a later walk of it would add it.
+    struct Linea {
+        int tipo = 0;
+        double rendimiento = 0;
+        double precio = 0; // what it adds by (the price it is left with; a percentage's base)
+        int hijo = -1;     // the entry of its child one level down, when descended into one with lines
     };
-    for (lineas->first(); !lineas->eof(); lineas->next()) {
-        const double y = lineas->field("RENDIMIENTO").asDouble();
-        const double p = lineas->field("PRECIO").asDouble();
-        const double m = multiplicador;
-        const int tipo = lineas->field("TIPO").asInt();
-        const QString codigoLinea = lineas->field("CODIGO").asString();
-        double sobre = sumaNivel;
-        if (tipo == TipoFIEBDC::Porcentaje) {
-            if (const QString mascara = MascaraPorcentaje(codigoLinea); !mascara.isEmpty()) {
-                sobre = 0;
-                for (const auto &[codigoAnterior, importe] : std::as_const(anteriores))
-                    if (CumpleMascaraPorcentaje(mascara, codigoAnterior))
-                        sobre += importe;
-            }
-            fijarPrecio(sobre);
-        }
-        costes.Sumar(tipo, m, y, tipo == TipoFIEBDC::Porcentaje ? sobre : p);
-        if (nivel < NivelesDescompuesto) {
-            bool debajo = false;
-            const double sumaDebajo
-                = recorrerLineas(base, codigoLinea, nivel + 1, m * y, costes, debajo);
-            if (debajo)
-                fijarPrecio(sumaDebajo);
-        }
-        const double importe = y * lineas->field("PRECIO").asDouble();
-        sumaNivel += importe;
-        anteriores.append({codigoLinea, importe});
+    // A concept walked at one level.
+    struct Entrada {
+        bool tieneLineas = false;
+        double suma = 0;        // its lines' y·PRECIO, in their order
+        CostesPartida costes;   // per unit of it
+        CostesPartida totales;  // at level 1, those of the item walked path by path
+        qint64 pasos = 0;       // the line steps of a walk of every path below it
+        std::vector<Linea> lineas;
+    };
+    // A concept being walked: its lines open, the one under way waiting for its child.
+    struct Marco {
+        QString codigo;
+        int nivel = 1;
+        double m = 1;
+        std::unique_ptr<db::KeylessDataset> lineas;
+        double suma = 0;
+        QList<std::pair<QString, double>> anteriores;
+        Entrada nueva;
+        bool esperando = false;
+        int tipo = 0;
+        double y = 0, sobre = 0;
+        QString codigoLinea;
+    };
+
+    db::Connection &conexion;
+    int base;
+    Seguir seguir;
+    std::vector<Entrada> entradas;
+    QHash<QString, int> indice[Niveles + 1];
+    QSet<QString> conLineas;
+    bool leido = false;
+    qint64 recorridas = 0, aviso = PasoAvance;
+
+    Datos(db::Connection &c, int b, Seguir s) : conexion(c), base(b), seguir(std::move(s)) {}
+
+    void contar(qint64 n)
+    {
+        recorridas += n;
+        if (recorridas < aviso)
+            return;
+        aviso = recorridas + PasoAvance;
+        if (seguir && !seguir(recorridas))
+            throw CalculoCancelado();
     }
-    lineas->close();
-    return sumaNivel;
+    static qint64 sumarPasos(qint64 a, qint64 b) { return std::min(a + b, Tope); }
+    static void sumarPor(CostesPartida &a, double f, const CostesPartida &b)
+    {
+        a.MedAux += f * b.MedAux;
+        a.Maq += f * b.Maq;
+        a.Mat += f * b.Mat;
+        a.Mo += f * b.Mo;
+        a.HorasMo += f * b.HorasMo;
+    }
+
+    Marco abrir(const QString &codigo, int nivel, double m)
+    {
+        Marco f;
+        f.codigo = codigo;
+        f.nivel = nivel;
+        f.m = m;
+        // The lines of one parent in the order of IDBD;CODIGOPADRE;TIPO: percentages come last.
+        f.lineas = filas(conexion, "BD_FIEBDCHOJAS", "CODIGOPADRE", codigo, base, "TIPO;CODIGO");
+        f.lineas->open();
+        f.nueva.tieneLineas = !f.lineas->isEmpty();
+        f.lineas->first();
+        return f;
+    }
+    static void fijarPrecio(Marco &f, double precio)
+    {
+        db::Field campo = f.lineas->field("PRECIO");
+        if (!campo.isNull() && campo.asDouble() == precio)
+            return;
+        f.lineas->edit();
+        f.lineas->field("PRECIO").setValue(precio);
+        if (!f.lineas->post())
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("A decomposition line refused its new price."));
+    }
+    // The line under way once its child (entry `hijo`, or none) is done.
+    void terminarLinea(Marco &f, int hijo)
+    {
+        if (hijo >= 0 && !entradas[std::size_t(hijo)].tieneLineas)
+            hijo = -1;
+        if (hijo >= 0) {
+            const Entrada &h = entradas[std::size_t(hijo)];
+            fijarPrecio(f, h.suma);
+            sumarPor(f.nueva.costes, f.y, h.costes);
+            f.nueva.pasos = sumarPasos(f.nueva.pasos, h.pasos);
+        }
+        const double precio = f.lineas->field("PRECIO").asDouble();
+        const double importe = f.y * precio;
+        f.suma += importe;
+        f.anteriores.append({f.codigoLinea, importe});
+        f.nueva.lineas.push_back({f.tipo, f.y, f.tipo == TipoFIEBDC::Porcentaje ? f.sobre : precio, hijo});
+        f.lineas->next();
+    }
+    // A concept already walked at this level, named again with multiplier m.
+    void reutilizar(int e, double m, CostesPartida &costes)
+    {
+        if (entradas[std::size_t(e)].pasos > AnadidoExacto) {
+            sumarPor(costes, m, entradas[std::size_t(e)].costes);
+            contar(1);
+            return;
+        }
+        // Line by line, each child's lines after its own, as the walk of every path adds them.
+        struct Paso {
+            int e;
+            double m;
+            std::size_t i;
+        };
+        std::vector<Paso> pila{{e, m, 0}};
+        while (!pila.empty()) {
+            Paso &p = pila.back();
+            const Entrada &x = entradas[std::size_t(p.e)];
+            if (p.i == x.lineas.size()) {
+                pila.pop_back();
+                continue;
+            }
+            const Linea &l = x.lineas[p.i++];
+            costes.Sumar(l.tipo, p.m, l.rendimiento, l.precio);
+            contar(1);
+            if (l.hijo >= 0) {
+                const double mh = p.m * l.rendimiento;
+                pila.push_back({l.hijo, mh, 0});
+            }
+        }
+    }
+    // The entry of the concept at that level, walked now if it was not; its lines add to
+    // `costes` with multiplier m.
+    int visitar(const QString &codigo, int nivel, double m, CostesPartida &costes)
+    {
+        if (const auto i = indice[nivel].constFind(codigo); i != indice[nivel].cend()) {
+            reutilizar(*i, m, costes);
+            return *i;
+        }
+        std::vector<Marco> pila;
+        pila.push_back(abrir(codigo, nivel, m));
+        int hecho = -1;
+        while (!pila.empty()) {
+            Marco &f = pila.back();
+            if (f.esperando) {
+                f.esperando = false;
+                terminarLinea(f, hecho);
+                continue;
+            }
+            if (f.lineas->eof()) {
+                f.lineas->close();
+                f.nueva.suma = f.suma;
+                hecho = int(entradas.size());
+                indice[f.nivel].insert(f.codigo, hecho);
+                entradas.push_back(std::move(f.nueva));
+                pila.pop_back();
+                continue;
+            }
+            f.y = f.lineas->field("RENDIMIENTO").asDouble();
+            const double p = f.lineas->field("PRECIO").asDouble();
+            f.tipo = f.lineas->field("TIPO").asInt();
+            f.codigoLinea = f.lineas->field("CODIGO").asString();
+            f.sobre = f.suma;
+            if (f.tipo == TipoFIEBDC::Porcentaje) {
+                if (const QString mascara = MascaraPorcentaje(f.codigoLinea); !mascara.isEmpty()) {
+                    f.sobre = 0;
+                    for (const auto &[codigoAnterior, importe] : std::as_const(f.anteriores))
+                        if (CumpleMascaraPorcentaje(mascara, codigoAnterior))
+                            f.sobre += importe;
+                }
+                fijarPrecio(f, f.sobre);
+            }
+            const double precio = f.tipo == TipoFIEBDC::Porcentaje ? f.sobre : p;
+            costes.Sumar(f.tipo, f.m, f.y, precio);
+            f.nueva.costes.Sumar(f.tipo, 1.0, f.y, precio);
+            f.nueva.pasos = sumarPasos(f.nueva.pasos, 1);
+            contar(1);
+            if (f.nivel >= Niveles || !conLineas.contains(f.codigoLinea)) {
+                terminarLinea(f, -1);
+                continue;
+            }
+            const double mh = f.m * f.y;
+            if (const auto i = indice[f.nivel + 1].constFind(f.codigoLinea); i != indice[f.nivel + 1].cend()) {
+                const int h = *i;
+                reutilizar(h, mh, costes);
+                terminarLinea(f, h);
+                continue;
+            }
+            f.esperando = true;
+            Marco hijo = abrir(f.codigoLinea, f.nivel + 1, mh);
+            pila.push_back(std::move(hijo));
+        }
+        return hecho;
+    }
+};
+
+CalculoCostesFIEBDC::CalculoCostesFIEBDC(db::Connection &conexion, int base, Seguir seguir)
+    : d(std::make_unique<Datos>(conexion, base, std::move(seguir)))
+{
+}
+
+CalculoCostesFIEBDC::~CalculoCostesFIEBDC() = default;
+
+qint64 CalculoCostesFIEBDC::LineasRecorridas() const
+{
+    return d->recorridas;
+}
+
+bool CalculoCostesFIEBDC::Calcular(const QString &codigo, CostesPartida &costes)
+{
+    costes = CostesPartida();
+    if (!d->leido) {
+        // Which codes have lines of their own: a leaf is never opened.
+        db::SqlStatement s("SELECT DISTINCT CODIGOPADRE FROM BD_FIEBDCHOJAS WHERE IDBD = :b");
+        for (QSqlQuery q = d->conexion.exec(s.bind(QStringLiteral("b"), d->base)); q.next();)
+            d->conLineas.insert(q.value(0).toString());
+        d->leido = true;
+    }
+    if (!d->conLineas.contains(codigo))
+        return false;
+    if (const auto i = d->indice[1].constFind(codigo); i != d->indice[1].cend()) {
+        costes = d->entradas[std::size_t(*i)].totales;
+        return d->entradas[std::size_t(*i)].tieneLineas;
+    }
+    CostesPartida calculados;
+    const int e = d->visitar(codigo, 1, 1.0, calculados);
+    d->entradas[std::size_t(e)].totales = calculados;
+    costes = calculados;
+    return d->entradas[std::size_t(e)].tieneLineas;
 }
 
 bool TFrmImportarBDFIEBDCDM::Calcular_Costes_Partida(int base, const QString &codigo, CostesPartida &costes)
 {
     costes = CostesPartida();
     db::Transaction t(m_conexion);
-    bool tieneLineas = false;
     CostesPartida calculados;
-    recorrerLineas(base, codigo, 1, 1.0, calculados, tieneLineas);
+    const bool tieneLineas = CalculoCostesFIEBDC(m_conexion, base).Calcular(codigo, calculados);
     t.commit();
     costes = calculados;
     return tieneLineas;
@@ -284,8 +476,13 @@ void TFrmImportarBDFIEBDCDM::Actualizar_Costes_Base(int base)
     QStringList codigos;
     for (QSqlQuery q = m_conexion.exec(s); q.next();)
         codigos << q.value(0).toString();
-    for (const QString &codigo : codigos)
-        Actualizar_Costes_Partida(base, codigo);
+    // One roll-up for all: a component shared by many items is walked once per level.
+    CalculoCostesFIEBDC calculo(m_conexion, base);
+    for (const QString &codigo : codigos) {
+        CostesPartida costes;
+        calculo.Calcular(codigo, costes);
+        Guardar_Costes_Partida(base, codigo, costes);
+    }
     t.commit();
 }
 

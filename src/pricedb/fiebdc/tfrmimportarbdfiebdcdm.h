@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -54,6 +56,45 @@ struct CostesPartida {
 // mask («%», «%CI») it applies to all of them.
 QString MascaraPorcentaje(const QString &codigo);
 bool CumpleMascaraPorcentaje(const QString &mascara, const QString &codigo);
+
+// A roll-up stopped by its caller: the transaction it ran in is rolled back.
+class CalculoCancelado : public std::runtime_error {
+public:
+    CalculoCancelado() : std::runtime_error("The cost roll-up was cancelled.") {}
+};
+
+// The cost roll-up of the items of one base, walked five levels deep as the data module below
+// does it, in one pass of work per concept and level however many paths reach it: what a
+// concept's lines sum to, what they cost and the prices they write are kept the first time
+// and reused for every later line that names the concept at that level, in this item or the
+// next ones calculated by the same object. A reuse of a concept whose walk has few lines
+// (AnadidoExacto or fewer) adds its lines again one by one, so that a shared component costs
+// exactly what a walk of every path gives; a larger one adds its kept totals times the
+// multiplier. The walk keeps its own stack, so no depth of data reaches the call stack.
+// While it lives, nothing else may write the lines of a concept it has walked (a caller that
+// does starts another one; writing the lines that name a concept not walked yet is safe).
+class CalculoCostesFIEBDC {
+public:
+    // Line steps between two calls of `seguir`; false from it throws CalculoCancelado.
+    static constexpr qint64 PasoAvance = 256;
+    static constexpr qint64 AnadidoExacto = 64;
+    using Seguir = std::function<bool(qint64 lineas)>;
+
+    CalculoCostesFIEBDC(db::Connection &conexion, int base, Seguir seguir = {});
+    ~CalculoCostesFIEBDC();
+    CalculoCostesFIEBDC(const CalculoCostesFIEBDC &) = delete;
+    CalculoCostesFIEBDC &operator=(const CalculoCostesFIEBDC &) = delete;
+
+    // The item's totals, rewriting the prices of its decomposed and percentage lines as they
+    // change; true when it has at least one line. Database errors propagate.
+    bool Calcular(const QString &codigo, CostesPartida &costes);
+    // The decomposition lines read from the base and stepped over so far: the work done.
+    qint64 LineasRecorridas() const;
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d;
+};
 
 // The FIEBDC price bases' data module: the bases, the user base (1) seeded once, the user
 // chapters and the append tables of the FIEBDC budget editor, and an item's cost roll-up.
@@ -116,8 +157,6 @@ public:
     void DataModuleDestroy();
 
 private:
-    double recorrerLineas(int base, const QString &padre, int nivel, double multiplicador, CostesPartida &costes,
-                          bool &tieneLineas);
     void log(const QString &texto) const;
 
     static TFrmImportarBDFIEBDCDM *s_instance;

@@ -75,7 +75,8 @@ int ReguladorPrecios::fijarLineas(const QString &codigo, double precio)
     return m_fiebdc.conexion().execute(s);
 }
 
-ResultadoRegulacion ReguladorPrecios::Aplicar(const QList<PrecioRegulado> &precios, const Paso &paso)
+ResultadoRegulacion ReguladorPrecios::Aplicar(const QList<PrecioRegulado> &precios, const Paso &paso,
+                                              const Seguir &seguir)
 {
     m_hechos.clear();
     m_orden.clear();
@@ -100,9 +101,14 @@ ResultadoRegulacion ReguladorPrecios::Aplicar(const QList<PrecioRegulado> &preci
     std::reverse(m_orden.begin(), m_orden.end());
     const int total = static_cast<int>(precios.size() + m_orden.size());
     int hechos = r.precios;
+    // One roll-up for all the users: a component under many of them is walked once per level.
+    // Only lines of users not re-costed yet change meanwhile, and none of them has been walked.
+    CalculoCostesFIEBDC calculo(c, m_base, [&seguir](qint64) { return !seguir || seguir(); });
     for (const QString &codigo : std::as_const(m_orden)) {
+        if (seguir && !seguir())
+            throw CalculoCancelado();
         CostesPartida costes;
-        if (m_fiebdc.Calcular_Costes_Partida(m_base, codigo, costes)) {
+        if (calculo.Calcular(codigo, costes)) {
             m_fiebdc.Guardar_Costes_Partida(m_base, codigo, costes);
             fijarLineas(codigo, costes.Precio());
             ++r.partidas;

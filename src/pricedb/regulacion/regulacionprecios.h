@@ -43,7 +43,9 @@ private:
 // after every item it uses, so that a component shared by many decompositions costs one walk
 // and not one per path. All in one transaction: a failure, or users that come back to a code
 // already on the way up (ErrorRegulacion), leaves the base as it was. `paso` hears of each
-// price written and each item re-costed: how many are done out of how many are known by then.
+// price written and each item re-costed: how many are done out of how many are known by then;
+// `seguir` is asked between items and during a long roll-up, and false stops the apply with
+// CalculoCancelado, leaving the base as it was.
 class ReguladorPrecios {
     Q_DECLARE_TR_FUNCTIONS(ReguladorPrecios)
 
@@ -51,7 +53,8 @@ public:
     ReguladorPrecios(TFrmImportarBDFIEBDCDM &fiebdc, int base);
 
     using Paso = std::function<void(int hechos, int total)>;
-    ResultadoRegulacion Aplicar(const QList<PrecioRegulado> &precios, const Paso &paso = {});
+    using Seguir = std::function<bool()>;
+    ResultadoRegulacion Aplicar(const QList<PrecioRegulado> &precios, const Paso &paso = {}, const Seguir &seguir = {});
 
 private:
     // The items whose decomposition uses `codigo` directly.

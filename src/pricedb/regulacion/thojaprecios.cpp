@@ -276,11 +276,20 @@ bool THojaPrecios::BRegularClick()
         if (!fiebdc)
             throw std::logic_error("The price sheet needs the FIEBDC bases' module.");
         core::ProgresoEnCurso progreso(0, static_cast<int>(precios.size()), tr("Regulando Precio ..."), 4);
+        if (core::TfProgressDialog *p = core::fProgressDialog())
+            p->Permitir_Cancelar();
         const ReguladorPrecios::Paso paso = [](int hechos, int total) {
             if (core::TfProgressDialog *p = core::fProgressDialog()) {
                 p->Fijar_Maximo(total);
                 p->Fijar_Posicion(hechos);
             }
+        };
+        const ReguladorPrecios::Seguir seguir = [] {
+            core::TfProgressDialog *p = core::fProgressDialog();
+            if (!p)
+                return true;
+            core::ProcesarMensajesPendientes();
+            return !p->Cancelado();
         };
         MOperaciones->disableControls();
         struct Activar {
@@ -288,10 +297,16 @@ bool THojaPrecios::BRegularClick()
             ~Activar() { d.enableControls(); }
         } activar{*MOperaciones};
         try {
-            ReguladorPrecios(*fiebdc, m_base).Aplicar(precios, paso);
+            ReguladorPrecios(*fiebdc, m_base).Aplicar(precios, paso, seguir);
         } catch (const ErrorRegulacion &e) {
             // Nothing was written: the typed prices stay, to be changed or dropped.
             ui::dialogs().warning(m_ventana.windowTitle(), e.mensaje());
+            return false;
+        } catch (const CalculoCancelado &) {
+            if (core::TfProgressDialog *p = core::fProgressDialog())
+                p->hide();
+            ui::dialogs().information(m_ventana.windowTitle(),
+                                      tr("Regulación cancelada: no se ha cambiado ningún precio."));
             return false;
         }
         m_aplicado = true;

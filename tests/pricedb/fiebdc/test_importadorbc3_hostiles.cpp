@@ -3,6 +3,7 @@
 #include "matarhijo.h"
 
 #include "pricedb/fiebdc/importadorbc3.h"
+#include "pricedb/regulacion/regulacionprecios.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -128,6 +129,51 @@ TEST_F(ImportarBc3, LayeredFanOutRollsUpOnceAConceptWithProgressAndCancel)
     EXPECT_TRUE(c.cancelada);
     EXPECT_EQ(c.base, 0);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b", 3), 0);
+}
+
+TEST_F(ImportarBc3, ANewPriceAtTheFootOfALayeredFanOutReCostsItInWorkOfItsLinesAndCancels)
+{
+    // Six levels of thirty, each item made of every item of the next: 30^5 paths from each top
+    // item, 4,500 lines; a new price of one leaf re-costs the 150 items above it.
+    constexpr int Ancho = 30;
+    ASSERT_EQ(importar(abanico(6, Ancho)).base, 2);
+    const int lineasBase = filas("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = :b", 2);
+    ASSERT_EQ(lineasBase, 5 * Ancho * Ancho);
+    const QVariant antes = nodo(2, QStringLiteral("N0_0"), "PRECIO");
+
+    // A stop asked for half-way leaves the base as it was.
+    int preguntas = 0;
+    EXPECT_THROW(ReguladorPrecios(*modulo, 2).Aplicar({{QStringLiteral("N5_0"), 3}}, {},
+                                                      [&] { return ++preguntas < 60; }),
+                 CalculoCancelado);
+    EXPECT_EQ(preguntas, 60);
+    EXPECT_EQ(nodo(2, QStringLiteral("N5_0"), "PRECIO").toDouble(), 2);
+    EXPECT_EQ(nodo(2, QStringLiteral("N0_0"), "PRECIO"), antes);
+    EXPECT_EQ(db().transactionDepth(), 0);
+
+    // Bounds: 256 MB of address space, and the roll-up's work, told by how often it asks
+    // whether to go on (once an item and once every 256 line steps), within 65 steps a line
+    // and level (a reused concept of up to 64 steps is added again line by line); every path
+    // walked would ask some 500 times that.
+    const LimiteMemoria limite(256 * MB);
+    QElapsedTimer reloj;
+    reloj.start();
+    qint64 pasos = 0;
+    preguntas = 0;
+    const ResultadoRegulacion r = ReguladorPrecios(*modulo, 2).Aplicar(
+        {{QStringLiteral("N5_0"), 3}}, [&](int, int) { ++pasos; }, [&] { return ++preguntas > 0; });
+    EXPECT_EQ(r.partidas, 5 * Ancho);
+    EXPECT_EQ(pasos, 1 + 5 * Ancho);
+    const qint64 maximo = 5 * Ancho + qint64(CalculoCostesFIEBDC::AnadidoExacto + 1) * 5 * lineasBase
+                                           / CalculoCostesFIEBDC::PasoAvance + 1;
+    EXPECT_LE(preguntas, maximo);
+    // A guard against a freeze only: the walk of every path takes hours.
+    EXPECT_LT(reloj.elapsed(), 60000);
+    // Each level below the top multiplies by thirty lines of yield 1: 29 leaves at 2 and one at 3.
+    const double n4 = (Ancho - 1) * 2.0 + 3.0;
+    EXPECT_EQ(nodo(2, QStringLiteral("N4_7"), "PRECIO").toDouble(), n4);
+    EXPECT_EQ(nodo(2, QStringLiteral("N0_0"), "CostUdMat").toDouble(), n4 * Ancho * Ancho * Ancho * Ancho);
+    EXPECT_EQ(linea(2, QStringLiteral("N0_3"), QStringLiteral("N1_5"), "PRECIO").toDouble(), n4 * Ancho * Ancho * Ancho);
 }
 
 TEST_F(ImportarBc3, AnImportKilledPartWayLeavesNoHalfWrittenBaseNorFile)

@@ -1,10 +1,16 @@
 #include "basespreciosfixture.h"
 
 #include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
 #include "platform/i18n/languagemanager.h"
 #include "platform/i18n/languages.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "platform/db/keylessdataset.h"
+
+#include <QSqlQuery>
+
+#include <map>
+#include <vector>
 
 using namespace kuvo;
 using namespace kuvo::pricedb;
@@ -205,6 +211,175 @@ TEST_F(BasesFIEBDC, TheRollUpKeepsToItsLevels)
     // Storing the totals of an item that is not there does nothing.
     modulo->Guardar_Costes_Partida(2, QStringLiteral("NINGUNA"), CostesPartida{1, 1, 1, 1, 1});
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE CODIGO = 'NINGUNA'").toInt(), 0);
+}
+
+// The roll-up as the walk of every path gives it, on a copy of the base's lines in the order
+// the program reads them: what a shared roll-up must leave, to the last bit.
+class RollUpPorCaminos {
+public:
+    RollUpPorCaminos(db::Connection &c, int base)
+    {
+        db::SqlStatement s("SELECT CODIGOPADRE, CODIGO, TIPO, RENDIMIENTO, PRECIO FROM BD_FIEBDCHOJAS WHERE IDBD = :b "
+                           "ORDER BY CODIGOPADRE, TIPO, CODIGO");
+        for (QSqlQuery q = c.exec(s.bind("b", base)); q.next();)
+            m_lineas[q.value(0).toString()].push_back(
+                {q.value(1).toString(), q.value(2).toInt(), q.value(3).toDouble(), q.value(4).toDouble()});
+    }
+    CostesPartida calcular(const QString &item)
+    {
+        CostesPartida c;
+        bool tiene = false;
+        recorrer(item, 1, 1.0, c, tiene);
+        return c;
+    }
+    double precio(const QString &padre, const QString &codigo) const
+    {
+        for (const Linea &l : m_lineas.at(padre))
+            if (l.codigo == codigo)
+                return l.precio;
+        return -1;
+    }
+    struct Linea {
+        QString codigo;
+        int tipo;
+        double y, precio;
+    };
+    std::map<QString, std::vector<Linea>> m_lineas;
+
+private:
+    double recorrer(const QString &padre, int nivel, double m, CostesPartida &c, bool &tiene)
+    {
+        const auto it = m_lineas.find(padre);
+        tiene = it != m_lineas.end();
+        if (!tiene)
+            return 0;
+        double suma = 0;
+        std::vector<std::pair<QString, double>> anteriores;
+        for (Linea &l : it->second) {
+            const double p = l.precio;
+            double sobre = suma;
+            if (l.tipo == TipoFIEBDC::Porcentaje) {
+                if (const QString mascara = MascaraPorcentaje(l.codigo); !mascara.isEmpty()) {
+                    sobre = 0;
+                    for (const auto &[codigo, importe] : anteriores)
+                        if (CumpleMascaraPorcentaje(mascara, codigo))
+                            sobre += importe;
+                }
+                l.precio = sobre;
+            }
+            c.Sumar(l.tipo, m, l.y, l.tipo == TipoFIEBDC::Porcentaje ? sobre : p);
+            if (nivel < TFrmImportarBDFIEBDCDM::NivelesDescompuesto) {
+                bool debajo = false;
+                const double s = recorrer(l.codigo, nivel + 1, m * l.y, c, debajo);
+                if (debajo)
+                    l.precio = s;
+            }
+            suma += l.y * l.precio;
+            anteriores.emplace_back(l.codigo, l.y * l.precio);
+        }
+        return suma;
+    }
+};
+
+TEST_F(BasesFIEBDC, SharedComponentsCostWhatTheWalkOfEveryPathGivesToTheLastBit)
+{
+    // Amounts that round: A is reached at level 2 from J and at level 3 through B and C, from
+    // I and K by two paths of one length; B and C are shared by three items.
+    for (const char *c : {"A", "B", "C", "I", "J", "K"})
+        nodo(2, c, "CAP", 1);
+    linea(2, "A", "MO2", 10, 0.263, 11.83);
+    linea(2, "A", "M1", 30, 1.17, 0.873);
+    linea(2, "A", "M3", 30, 0.35, 1.115);
+    linea(2, "A", "MO%", 40, 0.015);
+    linea(2, "A", "%", 40, 0.02);
+    linea(2, "B", "A", 35, 0.37);
+    linea(2, "B", "M2", 30, 0.071, 57.19);
+    linea(2, "B", "Q1", 20, 0.113, 31.07);
+    linea(2, "C", "A", 35, 1.33);
+    linea(2, "C", "MO1", 10, 0.5, 14.37);
+    linea(2, "I", "B", 35, 2.17);
+    linea(2, "I", "C", 35, 0.61);
+    linea(2, "I", "MO1", 10, 1.25, 14.37);
+    linea(2, "I", "%", 40, 0.03);
+    linea(2, "J", "B", 35, 0.83);
+    linea(2, "J", "A", 35, 3.1);
+    linea(2, "J", "M2", 30, 0.2, 57.19);
+    linea(2, "K", "C", 35, 1.9);
+    linea(2, "K", "B", 35, 0.44);
+    RollUpPorCaminos caminos(db(), 2);
+    // Items in the order of their codes, as the whole base is costed.
+    std::map<QString, CostesPartida> esperados;
+    for (const char *c : {"A", "B", "C", "I", "J", "K"})
+        esperados[QLatin1String(c)] = caminos.calcular(QLatin1String(c));
+
+    modulo->Actualizar_Costes_Base(2);
+    for (const auto &[codigo, e] : esperados) {
+        SCOPED_TRACE(codigo.toStdString());
+        const QByteArray c = codigo.toLatin1();
+        EXPECT_EQ(columnaNodo(2, c.constData(), "CostUdMo"), e.Mo);
+        EXPECT_EQ(columnaNodo(2, c.constData(), "CostUdMat"), e.Mat);
+        EXPECT_EQ(columnaNodo(2, c.constData(), "CostUdMaq"), e.Maq);
+        EXPECT_EQ(columnaNodo(2, c.constData(), "CostUdMedAux"), e.MedAux);
+        EXPECT_EQ(columnaNodo(2, c.constData(), "REND_MO"), e.HorasMo);
+        EXPECT_EQ(columnaNodo(2, c.constData(), "PRECIO"), e.Precio());
+    }
+    for (const auto &[padre, lineas] : caminos.m_lineas)
+        for (const RollUpPorCaminos::Linea &l : lineas) {
+            const QByteArray p = padre.toLatin1(), c = l.codigo.toLatin1();
+            EXPECT_EQ(precioLinea(2, p.constData(), c.constData()), l.precio) << p.constData() << ">" << c.constData();
+        }
+    // One item alone gives the same.
+    CostesPartida solo;
+    ASSERT_TRUE(modulo->Calcular_Costes_Partida(2, QStringLiteral("K"), solo));
+    EXPECT_EQ(solo.Precio(), esperados.at(QStringLiteral("K")).Precio());
+}
+
+TEST_F(BasesFIEBDC, ALayeredFanOutIsWalkedOnceAConceptAndLevel)
+{
+    // Six levels of ten, each item made of every item of the next: 111,110 line visits for a
+    // walk of every path from a top item, 500 lines.
+    constexpr int Ancho = 10, Niveles = 6;
+    const auto codigo = [](int v, int i) { return QStringLiteral("N%1_%2").arg(v).arg(i).toLatin1(); };
+    {
+        db::Transaction t(db());
+        for (int v = 0; v + 1 < Niveles; ++v)
+            for (int i = 0; i < Ancho; ++i) {
+                nodo(2, codigo(v, i).constData(), "CAP", 1);
+                for (int j = 0; j < Ancho; ++j)
+                    linea(2, codigo(v, i).constData(), codigo(v + 1, j).constData(), v + 2 == Niveles ? 30 : 35, 1,
+                          v + 2 == Niveles ? 2 : 0);
+            }
+        t.commit();
+    }
+    constexpr qint64 Lineas = (Niveles - 1) * Ancho * Ancho;
+    int preguntas = 0;
+    CalculoCostesFIEBDC calculo(db(), 2, [&](qint64) { return ++preguntas > 0; });
+    CostesPartida c;
+    ASSERT_TRUE(calculo.Calcular(QStringLiteral("N0_0"), c));
+    EXPECT_EQ(c.Mat, 2.0 * Ancho * Ancho * Ancho * Ancho * Ancho);
+    EXPECT_EQ(precioLinea(2, "N0_0", "N1_3"), 2.0 * Ancho * Ancho * Ancho * Ancho);
+    EXPECT_EQ(precioLinea(2, "N3_9", "N4_0"), 2.0 * Ancho);
+    // Each line at most once a level, and a reuse of at most AnadidoExacto steps again.
+    const qint64 primera = calculo.LineasRecorridas();
+    EXPECT_LE(primera, (CalculoCostesFIEBDC::AnadidoExacto + 1) * TFrmImportarBDFIEBDCDM::NivelesDescompuesto * Lineas);
+    EXPECT_LT(primera, 111110 / 50);
+    EXPECT_EQ(preguntas, primera / CalculoCostesFIEBDC::PasoAvance);
+    // The next top item finds every level below it done.
+    ASSERT_TRUE(calculo.Calcular(QStringLiteral("N0_1"), c));
+    EXPECT_EQ(c.Mat, 2.0 * Ancho * Ancho * Ancho * Ancho * Ancho);
+    EXPECT_LE(calculo.LineasRecorridas() - primera, 2 * Ancho);
+
+    // A stop asked for ends the roll-up with nothing written.
+    db().execute("UPDATE BD_FIEBDCHOJAS SET PRECIO = 0 WHERE TIPO = 35");
+    CalculoCostesFIEBDC parado(db(), 2, [](qint64) { return false; });
+    EXPECT_THROW(
+        {
+            db::Transaction t(db());
+            parado.Calcular(QStringLiteral("N0_0"), c);
+            t.commit();
+        },
+        CalculoCancelado);
+    EXPECT_EQ(db().scalar("SELECT SUM(PRECIO) FROM BD_FIEBDCHOJAS WHERE TIPO = 35").toDouble(), 0);
 }
 
 // A line held by another user stops the roll-up: nothing of it stays.

@@ -9,6 +9,7 @@
 #include "pricedb/fiebdc/tfrmimportarfiebdc.h"
 #include "pricedb/modulosbasesprecios.h"
 
+#include "cancelarprogreso.h"
 #include "dialogscript.h"
 
 #include <QDir>
@@ -120,22 +121,13 @@ TEST_F(DialogoBasesFIEBDC, TheProgressWindowsCancelButtonUndoesTheImport)
     TFrmImportarFIEBDC d;
     guion.answerMessage(ui::Answer::Ok, QStringLiteral("cancelada"));
     // The click lands while the import lets the window's events through.
-    bool visto = false;
-    QTimer pulsar;
-    pulsar.setInterval(0);
-    QObject::connect(&pulsar, &QTimer::timeout, &progreso, [&] {
-        if (!progreso.btnCancelar->isVisible())
-            return;
-        visto = true;
-        pulsar.stop();
+    const CancelarProgreso cancelar(progreso, [&] {
         if (const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS"); !carpeta.isEmpty())
             progreso.grab().save(QDir(carpeta).filePath(QStringLiteral("fProgressDialog-cancelar.png")));
-        progreso.btnCancelar->click();
     });
-    pulsar.start();
     d.Importar_Fichero(ruta);
     guion.verifyDone();
-    EXPECT_TRUE(visto);
+    EXPECT_TRUE(cancelar.visto());
     EXPECT_TRUE(progreso.Cancelado());
     EXPECT_EQ(listadas(d), QStringList());
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD <> 1").toInt(), 0);

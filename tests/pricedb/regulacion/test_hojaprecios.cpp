@@ -1,7 +1,9 @@
 #include "arbolmateriales/arbolmaterialesfixture.h"
 
+#include "cancelarprogreso.h"
 #include "dialogscript.h"
 
+#include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/tdbkuvo.h"
 
 #include "platform/db/keylessdataset.h"
@@ -236,6 +238,29 @@ TEST_F(HojaMateriales, ADecompositionThatComesBackToItselfIsToldAndKeepsTheSheet
         v.HojaPrecios->BNORegular->click();
     });
     EXPECT_EQ(precios(), antes);
+}
+
+TEST_F(HojaMateriales, TheProgressWindowsCancelButtonStopsTheApplyAndWritesNothing)
+{
+    const QStringList antes = precios();
+    core::TfProgressDialog progreso;
+    abrir([&](Ventana &v) {
+        ASSERT_TRUE(entrar(v, QStringLiteral("B")));
+        ASSERT_TRUE(teclear(*v.GridMateriales, QStringLiteral("B"), 45));
+        // The click lands while the re-costing lets the window's events through.
+        const CancelarProgreso cancelar(progreso);
+        DialogScript guion;
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Regulación cancelada"));
+        v.HojaPrecios->BRegular->click();
+        guion.verifyDone();
+        EXPECT_TRUE(cancelar.visto());
+        // The typed price stays, to be applied again or dropped.
+        EXPECT_TRUE(v.EnModoRegularPrecios());
+        EXPECT_EQ(v.HojaPrecios->Cambios().size(), 1);
+        v.HojaPrecios->BNORegular->click();
+    });
+    EXPECT_EQ(precios(), antes);
+    EXPECT_EQ(db().transactionDepth(), 0);
 }
 
 TEST_F(HojaMateriales, EveryPickerFindsTheWindowOutOfTheSheet)
