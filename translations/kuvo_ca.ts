@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
+        <translation type="vanished">No hi ha línies de pressupost definides.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
+        <translation type="vanished">No hi ha línies de pressupost definides.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -7994,6 +7994,140 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Veure en pantalla només el capítol seleccionat</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Detalls</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Veure el detall dels treballs realitzats</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Veure el detall de treballs realitzats...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Control d'Incentius</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Control d'incentius. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Criteri de selecció: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Preus Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, AJ = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, PE = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Hores Concedides</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentius</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>AJ </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>PE </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítol:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTOL: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROJECTE: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentius = (Hores Concedides - Hores Emprades) * 0.7 * Preu hora</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -8432,6 +8566,89 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>No s&apos;ha pogut desar la fitxa de presència: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>Preparant xifres d'incentius... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>El projecte actual no té un diagrama de Gantt associat. Cal generar-lo abans de poder analitzar els incentius. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Només podeu seleccionar els projectes que tinguin un diagrama de Gantt associat. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Control d'incentius. Tots els capítols. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Control d'incentius. Capítol: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>No hi ha tasques de les quals veure el detall de treballs realitzats. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Preus hora: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>OP = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>AJ = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>PE = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentiu = Hores estalviades * 0.7 * Preu Hora</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Hores Concedides</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Hores Estalviades</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentius</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AJ</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Hores</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

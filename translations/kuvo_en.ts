@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
+        <translation type="vanished">There are no budget lines defined.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
+        <translation type="vanished">There are no budget lines defined.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -7994,6 +7994,140 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Show only the selected chapter on screen</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Show the detail of the work done</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a specific project</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Show the detail of the work done...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Incentive Control</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Incentive control. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Selection criteria: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Hourly Rates: SK = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, HE = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, LA = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Granted Hours</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hours Used</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentives</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>SK </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>HE </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>LA </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Chapter:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>CHAPTER TOTAL: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>PROJECT TOTAL: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentives = (Granted Hours - Hours Used) * 0.7 * Hourly rate</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -8432,6 +8566,89 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>The attendance card could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>Preparing incentive figures... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>The current project has no Gantt chart. Generate it before analysing the incentives. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>You can only select projects that have a Gantt chart. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Incentive control. All chapters. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Incentive control. Chapter: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>There are no tasks whose work done can be shown. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Hourly rates: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>SK = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>HE = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>LA = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentive = Hours saved * 0.7 * Hourly Rate</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Granted Hours</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hours Used</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Hours Saved</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentives</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>SK</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>HE</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>LA</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Hours</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -15465,7 +15682,7 @@ Copy password:</translation>
     <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
     <message>
         <source>Selección de Pedido Pendiente de Proveedor</source>
-        <translation>Choose a Supplier's Pending Order</translation>
+        <translation>Choose a Supplier&apos;s Pending Order</translation>
     </message>
     <message>
         <source>Seleccione el pedido que desee</source>

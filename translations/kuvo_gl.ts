@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
+        <translation type="vanished">Non hai liñas de orzamento definidas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Non hai liñas de orzamento definidas.</translation>
+        <translation type="vanished">Non hai liñas de orzamento definidas.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -7994,6 +7994,140 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Ver en pantalla unicamente o capítulo seleccionado</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Ver o detalle dos traballos realizados</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver o detalle de traballos realizados...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Control de Incentivos</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Control de incentivos. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Criterio de selección: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Prezos Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, AX = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, PE = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>AX </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>PE </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítulo:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTULO: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROXECTO: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentivos = (Horas Concedidas - Horas Empregadas) * 0.7 * Prezo hora</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -8432,6 +8566,89 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>Non se puido gardar a ficha de presenza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>Preparando cifras de incentivos... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>O proxecto actual non ten un diagrama de Gantt asociado. Debe xeralo antes de poder analizar os incentivos. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Só pode seleccionar aqueles proxectos que teñan un diagrama de Gantt asociado. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Control de incentivos. Todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Control de incentivos. Capítulo: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>Non hai tarefas das que ver o detalle de traballos realizados. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Prezos hora: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>OP = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>AX = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>PE = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentivo = Horas aforradas * 0.7 * Prezo Hora</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Horas Aforradas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AX</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Horas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

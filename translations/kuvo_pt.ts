@@ -4657,7 +4657,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
+        <translation type="vanished">Não há linhas de orçamento definidas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4834,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
+        <translation type="vanished">Não há linhas de orçamento definidas.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -7994,6 +7994,140 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Ver no ecrã apenas o capítulo selecionado</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Ver o detalhe dos trabalhos realizados</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver o detalhe de trabalhos realizados...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Controlo de Incentivos</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Controlo de incentivos. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Critério de seleção: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Preços Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, AJ = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, SV = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Utilizadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>AJ </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>SV </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítulo:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTULO: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROJETO: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentivos = (Horas Concedidas - Horas Utilizadas) * 0.7 * Preço hora</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -8432,6 +8566,89 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>Não foi possível guardar a ficha de presença: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>A preparar valores de incentivos... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>O projeto atual não tem um diagrama de Gantt associado. Deve gerá-lo antes de poder analisar os incentivos. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Só pode selecionar os projetos que tenham um diagrama de Gantt associado. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Controlo de incentivos. Todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Controlo de incentivos. Capítulo: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>Não há tarefas das quais ver o detalhe de trabalhos realizados. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Preços hora: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>OP = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>AJ = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>SV = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentivo = Horas poupadas * 0.7 * Preço Hora</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Utilizadas</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Horas Poupadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AJ</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>SV</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Horas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "followup/modulosseguimiento.h"
 
 #include "core/menu/registromodulos.h"
+#include "followup/incentivos/tformpresenciaincentivos.h"
 #include "followup/presencia/tformpresenciacontrol.h"
 #include "projects/maestros/ventanas/tformarchivos.h"
 
@@ -11,6 +12,9 @@ void Registrar_Modulos_Seguimiento()
     core::RegistroModulos::Registrar(
         QStringLiteral("PresenciaAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormPresenciaControl>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("IncentivosAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormPresenciaIncentivos>::crear(); }, {}});
 }
 
 } // namespace kuvo::followup
