@@ -1,6 +1,7 @@
 #include "followup/modulosseguimiento.h"
 
 #include "core/menu/registromodulos.h"
+#include "followup/evolucion/tformsegobevolucionobra.h"
 #include "followup/incentivos/tformpresenciaincentivos.h"
 #include "followup/presencia/tformpresenciacontrol.h"
 #include "projects/maestros/ventanas/tformarchivos.h"
@@ -15,6 +16,9 @@ void Registrar_Modulos_Seguimiento()
     core::RegistroModulos::Registrar(
         QStringLiteral("IncentivosAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormPresenciaIncentivos>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("CompManoObraAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormSegObEvolucionObra>::crear(); }, {}});
 }
 
 } // namespace kuvo::followup

@@ -79,7 +79,8 @@ TFormHorasTareas::TFormHorasTareas(VarianteHoras variante, std::span<const Banda
     sbDetalles = ui::addBarButton(m_barra, this, "sbDetalles", QStyle::SP_FileDialogContentsView, &V::opDetalleTrabajosClick);
     sbDetalles->setIcon(QIcon::fromTheme(QStringLiteral("view-list-details"), sbDetalles->icon()));
 
-    auto *derecha = new QWidget(m_barra);
+    auto *derecha = new QWidget(this);
+    m_tiraProyecto = derecha;
     auto *tira = new QHBoxLayout(derecha);
     tira->setContentsMargins(12, 0, 6, 0);
     tira->addStretch(1);
@@ -100,7 +101,6 @@ TFormHorasTareas::TFormHorasTareas(VarianteHoras variante, std::span<const Banda
     tira->addWidget(deDescProyecto);
     tira->addWidget(sbSelProyecto);
     derecha->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_barra->addWidget(derecha);
 
     grHoras = new ui::DataGrid(this);
     grHoras->setObjectName(QStringLiteral("grHoras"));
@@ -167,6 +167,11 @@ TFormHorasTareas::~TFormHorasTareas()
     // The grid goes first: it must not hear of the list closing.
     delete grHoras;
     grHoras = nullptr;
+}
+
+void TFormHorasTareas::Terminar_Barra()
+{
+    m_barra->addWidget(m_tiraProyecto);
 }
 
 db::Connection &TFormHorasTareas::conexion() const

@@ -100,6 +100,8 @@ protected:
 
     db::Connection &conexion() const;
     QToolBar *barra() const { return m_barra; }
+    // The project strip at the right of the buttons, once the window's own are added.
+    void Terminar_Barra();
     // The list shown again from the rows, the current row kept on its task.
     void Mostrar_Filas(qint64 idTask = 0);
     // A row of the list changed in place (shown again on its task).
@@ -119,6 +121,7 @@ private:
     std::vector<FilaHoras> m_copia;
     QToolBar *m_barra = nullptr;
     QLabel *m_laProyecto = nullptr;
+    QWidget *m_tiraProyecto = nullptr;
     QMenu *m_menu = nullptr;
     int m_idProyecto = 0;
     int m_chart = 0;

@@ -46,6 +46,7 @@ TFormPresenciaIncentivos::TFormPresenciaIncentivos(QWidget *parent)
     setObjectName(QStringLiteral("FormPresenciaIncentivos"));
     grHoras->setObjectName(QStringLiteral("grIncentivos"));
     connect(Btn_Imprimir, &QToolButton::clicked, this, &TFormPresenciaIncentivos::Controlar_ImprimirClick);
+    Terminar_Barra();
     m_panel0 = new QLabel(Pnl_Status);
     m_panel0->setObjectName(QStringLiteral("stPreciosHora"));
     m_panel1 = new QLabel(Pnl_Status);

@@ -4,10 +4,13 @@
 
 #include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
+#include "followup/horas/listadohoras.h"
 #include "followup/horas/tformhorastareas.h"
 #include "platform/db/connection.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/tabledataset.h"
+#include "platform/report/document.h"
+#include "platform/ui/datagrid.h"
 
 #include "dialogscript.h"
 #include "testdb.h"
@@ -60,6 +63,23 @@ struct VentanasHorasTest : PresenciaTest {
         QStringList r;
         for (const followup::FilaHoras &f : w.Filas())
             r << QString::number(f.idTask);
+        return r;
+    }
+    // A footer's text under the column.
+    static QString pie(const followup::TFormHorasTareas &w, const char *columna)
+    {
+        for (int i = 0; i < w.grHoras->footerCount(); ++i)
+            if (w.grHoras->footerColumn(i) == QLatin1String(columna))
+                return w.grHoras->footerText(i);
+        return {};
+    }
+    // Every text a listing prints, page by page.
+    static QStringList textos(followup::ListadoHoras &listado)
+    {
+        auto doc = listado.Documento();
+        QStringList r;
+        for (int p = 0; p < doc->pageCount(); ++p)
+            r << doc->pageTexts(p);
         return r;
     }
     // The other workstation's hold on a chart.

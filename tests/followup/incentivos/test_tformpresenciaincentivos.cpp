@@ -38,21 +38,10 @@ struct Incentivos : VentanasHorasTest {
         EXPECT_TRUE(w->Abrir());
         return w;
     }
-    static QString pie(const TFormPresenciaIncentivos &w, const char *columna)
-    {
-        for (int i = 0; i < w.grHoras->footerCount(); ++i)
-            if (w.grHoras->footerColumn(i) == QLatin1String(columna))
-                return w.grHoras->footerText(i);
-        return {};
-    }
     static QStringList textos(TFormPresenciaIncentivos &w)
     {
         TFormListControlIncentivos l(w.Lista(), w.Proyecto(), w.windowTitle(), w.Tarifas());
-        auto doc = l.Documento();
-        QStringList r;
-        for (int p = 0; p < doc->pageCount(); ++p)
-            r << doc->pageTexts(p);
-        return r;
+        return VentanasHorasTest::textos(l);
     }
 };
 
