@@ -34,7 +34,7 @@ QString textoTotal(const CabeceraEvolucion &c)
 TFormListSegObEvolucionObraConsumos::TFormListSegObEvolucionObraConsumos(db::Dataset &lista, const CabeceraEvolucion &c)
     : ListadoHoras(lista, tr("Comparativo de Mano de Obra"), lineas<TFormListSegObEvolucionObraConsumos>(c),
                    {{QString(), tr("Ref."), QStringLiteral("NumPartida"), 50, Tipo::Texto},
-                    {QString(), tr("Operación"), QStringLiteral("taDescription"), 170, Tipo::Texto},
+                    {QString(), tr("Operación"), QStringLiteral("taDescription"), 160, Tipo::Texto},
                     {tr("Previsto"), tr("Horas"), QStringLiteral("TotalConcedidas"), 52, Tipo::Cifra,
                      QStringLiteral("SumTotalConcedidas")},
                     {tr("Previsto"), tr("Días"), QStringLiteral("DiasConcedidos"), 40},
@@ -45,7 +45,7 @@ TFormListSegObEvolucionObraConsumos::TFormListSegObEvolucionObraConsumos(db::Dat
                     {tr("% Consumido"), tr("Días"), QStringLiteral("PorcentajeDias"), 46},
                     {tr("Productividad e Incidencias"), tr("Fin?"), QStringLiteral("FlagFinalizado"), 30, Tipo::Si},
                     {tr("Productividad e Incidencias"), tr("Velocidad"), QStringLiteral("Actividad"), 50},
-                    {tr("Productividad e Incidencias"), tr("Horas perdidas"), QStringLiteral("TotalIncidencias"), 56}},
+                    {tr("Productividad e Incidencias"), tr("Horas perdidas"), QStringLiteral("TotalIncidencias"), 66}},
                    textoTotal<TFormListSegObEvolucionObraConsumos>(c), tr("Si"))
 {
     anadirResumen(QStringLiteral("laSumaTotalConcedidas"), QStringLiteral("TotalConcedidas"));
@@ -74,7 +74,7 @@ TFormListSegObEvolucionObraIncidencias::TFormListSegObEvolucionObraIncidencias(d
                     {tr("Incidencias"), QStringLiteral("EAT"), QStringLiteral("laEAT"), 38, Tipo::Libre},
                     {tr("Incidencias"), QStringLiteral("FSE"), QStringLiteral("laFSE"), 38, Tipo::Libre},
                     {tr("Incidencias"), QStringLiteral("PIT"), QStringLiteral("laPIT"), 38, Tipo::Libre},
-                    {QString(), tr("Horas perdidas"), QStringLiteral("TotalIncidencias"), 52}},
+                    {QString(), tr("Horas perdidas"), QStringLiteral("TotalIncidencias"), 62}},
                    textoTotal<TFormListSegObEvolucionObraIncidencias>(c), tr("Si"))
 {
     anadirResumen(QStringLiteral("laVelocidadPromedio"), QStringLiteral("Actividad"), c.velocidad);

@@ -112,7 +112,8 @@ TFormSegObEvolucionObraFicha::TFormSegObEvolucionObraFicha(db::Connection &c, bo
     connect(bbAceptar, &QPushButton::clicked, this, &TFormSegObEvolucionObraFicha::bbAceptarClick);
     connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
     columna->addWidget(botones);
-    setFixedWidth(qMax(sizeHint().width(), 460));
+    // Wide enough for its caption.
+    setFixedWidth(qMax(sizeHint().width(), fontMetrics().horizontalAdvance(windowTitle()) + 160));
 }
 
 Money TFormSegObEvolucionObraFicha::valor(int i) const

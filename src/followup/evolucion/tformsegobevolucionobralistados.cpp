@@ -40,6 +40,8 @@ TFormSegObEvolucionObraListados::TFormSegObEvolucionObraListados(QWidget *parent
     connect(bbAceptarCriterios, &QPushButton::clicked, this,
             [this, cerrar] { cerrar(rbIncidencias->isChecked() ? 2 : 1); });
     connect(bbCancelarCriterios, &QPushButton::clicked, this, [cerrar] { cerrar(0); });
+    // Wide enough for its caption.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 160);
 }
 
 int TFormSegObEvolucionObraListados::Elegir_Listado()

@@ -19,6 +19,7 @@
 #include "platform/ui/gridstyles.h"
 #include "platform/ui/lineedits.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +213,14 @@ void TFormHorasTareas::showEvent(QShowEvent *event)
     if (!Abrir())
         return;
     grHoras->setFocus();
+}
+
+void TFormHorasTareas::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // Let go at once: the window itself goes only later, and the next window may want the chart.
+    if (event->isAccepted())
+        m_bloqueo->Soltar();
 }
 
 bool TFormHorasTareas::Abrir()

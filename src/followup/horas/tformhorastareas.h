@@ -108,6 +108,7 @@ protected:
     void Fila_Cambiada(const FilaHoras &fila);
     std::vector<FilaHoras> &filas() { return m_filas; }
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The chart's granted hours refreshed and its tasks computed anew; the filter goes off.

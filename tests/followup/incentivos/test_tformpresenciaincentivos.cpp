@@ -67,7 +67,9 @@ TEST_F(Incentivos, OpensOnTheCurrentChartWithTheProjectsRatesAndHoldsItsLock)
     EXPECT_TRUE(w->Bloqueo_Vigente());
     auto otro = otroPuesto();
     EXPECT_FALSE(otro.tomar(kPlan));
-    w.reset();
+    // Closed, it lets the chart go before it is gone.
+    w->show();
+    w->close();
     EXPECT_TRUE(otro.tomar(kPlan));
 }
 
