@@ -8055,7 +8055,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     <name>kuvo::followup::Listado</name>
     <message>
         <source>Comparativo de Mano de Obra. </source>
-        <translation>Comparatiu de Mà d'Obra. </translation>
+        <translation>Comparatiu de Mà d&apos;Obra. </translation>
     </message>
     <message>
         <source>Proyecto: </source>
@@ -8212,7 +8212,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
     <message>
         <source>Comparativo de Mano de Obra</source>
-        <translation>Comparatiu de Mà d'Obra</translation>
+        <translation>Comparatiu de Mà d&apos;Obra</translation>
     </message>
     <message>
         <source>Ref.</source>
@@ -8308,6 +8308,81 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Si</source>
         <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation>CONTROL PERSONAL</translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation>Control de Personal</translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation>Categoria: ___________</translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation>Treballador: ________________________________________</translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation>NIF: ________________</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation>E/S AM</translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation>E/S PM</translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation>NreHores</translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation>P.Hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation>H.Extres</translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation>T.Faltes</translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation>TOTALS:</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation>Vist i plau Cap d'Obra</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation>Vist i plau Facultatiu</translation>
     </message>
 </context>
 <context>
@@ -8838,7 +8913,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     <name>kuvo::followup::TFormSegObEvolucionObra</name>
     <message>
         <source>Obteniendo cifras de Mano de Obra... </source>
-        <translation>Obtenint xifres de Mà d'Obra... </translation>
+        <translation>Obtenint xifres de Mà d&apos;Obra... </translation>
     </message>
     <message>
         <source>El proyecto actual no tiene un diagrama de Gantt asociado. </source>
@@ -8846,7 +8921,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Debe generarlo antes de poder analizar la Mano de Obra. </source>
-        <translation>Cal generar-lo abans de poder analitzar la Mà d'Obra. </translation>
+        <translation>Cal generar-lo abans de poder analitzar la Mà d&apos;Obra. </translation>
     </message>
     <message>
         <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
@@ -8854,11 +8929,11 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Comparativo de Mano de Obra. Todos los capítulos. </source>
-        <translation>Comparatiu de Mà d'Obra. Tots els capítols. </translation>
+        <translation>Comparatiu de Mà d&apos;Obra. Tots els capítols. </translation>
     </message>
     <message>
         <source>Comparativo de Mano de Obra. Capítulo: </source>
-        <translation>Comparatiu de Mà d'Obra. Capítol: </translation>
+        <translation>Comparatiu de Mà d&apos;Obra. Capítol: </translation>
     </message>
     <message>
         <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
@@ -8870,7 +8945,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
-        <translation>Feu clic aquí per veure o modificar incidències i/o l'estat del capítol</translation>
+        <translation>Feu clic aquí per veure o modificar incidències i/o l&apos;estat del capítol</translation>
     </message>
     <message>
         <source>Horas y Días Previstos</source>
@@ -8949,7 +9024,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Nº de Horas</source>
-        <translation>Nre. d'Hores</translation>
+        <translation>Nre. d&apos;Hores</translation>
     </message>
     <message>
         <source>Absentismo (ABS)</source>
@@ -8961,11 +9036,11 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Cambios de unidad de trabajo (CUT)</source>
-        <translation>Canvis d'unitat de treball (CUT)</translation>
+        <translation>Canvis d&apos;unitat de treball (CUT)</translation>
     </message>
     <message>
         <source>Esperas de asignación de trabajo (EAT)</source>
-        <translation>Esperes d'assignació de treball (EAT)</translation>
+        <translation>Esperes d&apos;assignació de treball (EAT)</translation>
     </message>
     <message>
         <source>Falta de suministro eléctrico (FSE)</source>
@@ -8985,7 +9060,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Marcar una tarea como finalizada da su velocidad de trabajo, que dice si el rendimiento de la mano de obra es bueno (v = 100), normal (v = 75) o deficiente (v &lt; 75).</source>
-        <translation>Marcar una tasca com a finalitzada en dona la velocitat de treball, que diu si el rendiment de la mà d'obra és bo (v = 100), normal (v = 75) o deficient (v &lt; 75).</translation>
+        <translation>Marcar una tasca com a finalitzada en dona la velocitat de treball, que diu si el rendiment de la mà d&apos;obra és bo (v = 100), normal (v = 75) o deficient (v &lt; 75).</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -9005,14 +9080,14 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>No se han podido guardar las incidencias: %1</source>
-        <translation>No s'han pogut desar les incidències: %1</translation>
+        <translation>No s&apos;han pogut desar les incidències: %1</translation>
     </message>
 </context>
 <context>
     <name>kuvo::followup::TFormSegObEvolucionObraListados</name>
     <message>
         <source>Listados de Comparativo de Mano de Obra</source>
-        <translation>Llistats de Comparatiu de Mà d'Obra</translation>
+        <translation>Llistats de Comparatiu de Mà d&apos;Obra</translation>
     </message>
     <message>
         <source>Seleccione el listado que desee visualizar</source>
@@ -9020,7 +9095,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Comparativo de Mano de Obra</source>
-        <translation>Comparatiu de Mà d'Obra</translation>
+        <translation>Comparatiu de Mà d&apos;Obra</translation>
     </message>
     <message>
         <source>Incidencias</source>

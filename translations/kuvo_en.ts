@@ -8311,6 +8311,81 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation>STAFF CONTROL</translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation>Staff Control</translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation>Category: ___________</translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation>Worker: ________________________________________</translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation>Tax ID: ________________</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation>In/Out AM</translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation>In/Out PM</translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation>Absences</translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation>TOTALS:</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation>Approved Site Manager</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation>Approved Supervisor</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -8870,7 +8945,7 @@ The logo must be 100x300 pixels.</translation>
     </message>
     <message>
         <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
-        <translation>Click here to view or change the incidents and/or the chapter's state</translation>
+        <translation>Click here to view or change the incidents and/or the chapter&apos;s state</translation>
     </message>
     <message>
         <source>Horas y Días Previstos</source>

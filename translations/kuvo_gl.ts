@@ -8311,6 +8311,81 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation>CONTROL PERSOAL</translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation>Control de Persoal</translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation>Categoría: ___________</translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation>Traballador: ________________________________________</translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation>NIF: ________________</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation>E/S AM</translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation>E/S PM</translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation>NºHoras</translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation>P.Hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation>H.Extras</translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation>T.Faltas</translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation>TOTAIS:</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation>Visto e prace Xefe de Obra</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation>Visto e prace Facultativo</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
