@@ -65,10 +65,10 @@ TFormListSegObImpresoPersonal::TFormListSegObImpresoPersonal()
     report::Band &hoja = r.detail();
     hoja.height = mmToUnits(135.2);
     const QFont normal = arial(9), negrita = arial(7, true);
-    texto(hoja, tr("Control de Personal"), 0, 2, 110, 9, arial(16, true));
-    texto(hoja, tr("Categoría: ___________"), 126, 4, 70, 6, normal, Qt::AlignRight);
-    texto(hoja, tr("Trabajador: ________________________________________"), 0, 14, 130, 6, normal);
-    texto(hoja, tr("NIF: ________________"), 136, 14, 60, 6, normal, Qt::AlignRight);
+    texto(hoja, tr("Control de Personal"), 0, 1, 110, 9, arial(16, true));
+    texto(hoja, tr("Categoría: ___________"), 126, 3, 70, 6, normal, Qt::AlignRight);
+    texto(hoja, tr("Trabajador: ________________________________________"), 0, 12, 130, 6, normal);
+    texto(hoja, tr("NIF: ________________"), 136, 12, 60, 6, normal, Qt::AlignRight);
 
     const QString titulos[12] = {tr("Fecha"),   tr("Proyecto"), tr("Referencia"), tr("E/S AM"),
                                  tr("E/S PM"),  tr("NºHoras"),  tr("P.Hora"),     tr("Importe"),
@@ -76,7 +76,7 @@ TFormListSegObImpresoPersonal::TFormListSegObImpresoPersonal()
     double x[13] = {};
     for (int i = 0; i < 12; ++i)
         x[i + 1] = x[i] + kAnchos[i];
-    const double arriba = 24;
+    const double arriba = 20;
     for (int i = 0; i < 12; ++i)
         texto(hoja, titulos[i], x[i], arriba, kAnchos[i], 5, negrita, i < 2 ? Qt::AlignLeft : Qt::AlignHCenter);
     for (int f = 0; f < kFilas; ++f)
@@ -86,7 +86,8 @@ TFormListSegObImpresoPersonal::TFormListSegObImpresoPersonal()
     texto(hoja, tr("TOTALES:"), x[3], totales, x[5] - x[3] - 1, kFila, negrita, Qt::AlignRight);
     for (int i : kTotales)
         caja(hoja, x[i], totales, kAnchos[i], kFila);
-    const double firmas = totales + kFila + 4;
+    // The signatures end inside the band, clear of the next sheet.
+    const double firmas = totales + kFila + 2;
     const QString vistos[2] = {tr("Vº.Bº. Jefe de Obra"), tr("Vº.Bº. Facultativo")};
     for (int k = 0; k < 2; ++k) {
         const double izquierda = 40 + k * 70;
