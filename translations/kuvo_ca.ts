@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="es_ES">
 <context>
+    <name></name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Hores Concedides</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentius</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>AJ </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>PE </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Preus Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, AJ = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, PE = </translation>
+    </message>
+</context>
+<context>
     <name>BotonesEdicion</name>
     <message>
         <source>Nueva</source>
@@ -626,6 +677,13 @@
     <message>
         <source>El código «%1» tiene más de %2 caracteres. Acórtelo.</source>
         <translation>El codi «%1» té més de %2 caràcters. Escurceu-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>Listado</name>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROJECTE: </translation>
     </message>
 </context>
 <context>
@@ -8600,6 +8658,340 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::Listado</name>
+    <message>
+        <source>Comparativo de Mano de Obra. </source>
+        <translation>Comparatiu de Mà d&apos;Obra. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítol:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTOL: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Veure en pantalla només el capítol seleccionat</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Detalls</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Veure el detall dels treballs realitzats</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Veure el detall de treballs realitzats...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Control d&apos;Incentius</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Control d&apos;incentius. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Criteri de selecció: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation type="vanished"> Preus Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation type="vanished">€, AJ = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation type="vanished">€, PE = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="vanished">Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="vanished">Operació</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="vanished">Hores Concedides</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="vanished">Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="vanished">Incentius</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation type="vanished">OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation type="vanished">AJ </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation type="vanished">PE </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="vanished">Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítol:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTOL: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROJECTE: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentius = (Hores Concedides - Hores Emprades) * 0.7 * Preu hora</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparatiu de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previst</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Consumit</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Productivitat i Incidències</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Fi?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocitat</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Hores perdudes</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraIncidencias</name>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidències</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Consumit</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>Productividad</source>
+        <translation>Productivitat</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Fi?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocitat</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Hores perdudes</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Sí</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation>CONTROL PERSONAL</translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation>Control de Personal</translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation>Categoria: ___________</translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation>Treballador: ________________________________________</translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation>NIF: ________________</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation>E/S AM</translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation>E/S PM</translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation>NreHores</translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation>P.Hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation>H.Extres</translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation>T.Faltes</translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation>TOTALS:</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation>Vist i plau Cap d'Obra</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation>Vist i plau Facultatiu</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -9038,6 +9430,290 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>No s&apos;ha pogut desar la fitxa de presència: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>Preparant xifres d&apos;incentius... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>El projecte actual no té un diagrama de Gantt associat. Cal generar-lo abans de poder analitzar els incentius. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Només podeu seleccionar els projectes que tinguin un diagrama de Gantt associat. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Control d&apos;incentius. Tots els capítols. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Control d&apos;incentius. Capítol: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>No hi ha tasques de les quals veure el detall de treballs realitzats. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Preus hora: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>OP = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>AJ = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>PE = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentiu = Hores estalviades * 0.7 * Preu Hora</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Hores Concedides</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hores Emprades</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Hores Estalviades</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentius</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AJ</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Hores</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObra</name>
+    <message>
+        <source>Obteniendo cifras de Mano de Obra... </source>
+        <translation>Obtenint xifres de Mà d&apos;Obra... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. </source>
+        <translation>El projecte actual no té un diagrama de Gantt associat. </translation>
+    </message>
+    <message>
+        <source>Debe generarlo antes de poder analizar la Mano de Obra. </source>
+        <translation>Cal generar-lo abans de poder analitzar la Mà d&apos;Obra. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Només podeu seleccionar els projectes que tinguin un diagrama de Gantt associat. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Todos los capítulos. </source>
+        <translation>Comparatiu de Mà d&apos;Obra. Tots els capítols. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Capítulo: </source>
+        <translation>Comparatiu de Mà d&apos;Obra. Capítol: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>No hi ha tasques de les quals veure el detall de treballs realitzats. </translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidències</translation>
+    </message>
+    <message>
+        <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
+        <translation>Feu clic aquí per veure o modificar incidències i/o l&apos;estat del capítol</translation>
+    </message>
+    <message>
+        <source>Horas y Días Previstos</source>
+        <translation>Hores i Dies Previstos</translation>
+    </message>
+    <message>
+        <source>Horas y Días Empleados</source>
+        <translation>Hores i Dies Emprats</translation>
+    </message>
+    <message>
+        <source>Tiempo Consumido</source>
+        <translation>Temps Consumit</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Productivitat i Incidències</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AJ</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Hores</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dies</translation>
+    </message>
+    <message>
+        <source>% Horas</source>
+        <translation>% Hores</translation>
+    </message>
+    <message>
+        <source>% Días</source>
+        <translation>% Dies</translation>
+    </message>
+    <message>
+        <source>Finalizado?</source>
+        <translation>Finalitzat?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocitat</translation>
+    </message>
+    <message>
+        <source>T. Perdidas</source>
+        <translation>T. Perdudes</translation>
+    </message>
+    <message>
+        <source>Velocidad de trabajo: Muy Buena (v &gt;= 85 color verde), Buena (85 &gt; v &gt;= 75 amarillo), Deficiente (75 &gt; v rojo)</source>
+        <translation>Velocitat de treball: Molt Bona (v &gt;= 85 color verd), Bona (85 &gt; v &gt;= 75 groc), Deficient (75 &gt; v vermell)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraFicha</name>
+    <message>
+        <source>Editando incidencias y estado de finalización... </source>
+        <translation>Editant incidències i estat de finalització... </translation>
+    </message>
+    <message>
+        <source>Consultando incidencias y estado de finalización... </source>
+        <translation>Consultant incidències i estat de finalització... </translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información relacionada con las incidencias</source>
+        <translation>Escriviu aquí la informació relacionada amb les incidències</translation>
+    </message>
+    <message>
+        <source>Nº de Horas</source>
+        <translation>Nre. d&apos;Hores</translation>
+    </message>
+    <message>
+        <source>Absentismo (ABS)</source>
+        <translation>Absentisme (ABS)</translation>
+    </message>
+    <message>
+        <source>Paro por falta de material (PFM)</source>
+        <translation>Aturada per falta de material (PFM)</translation>
+    </message>
+    <message>
+        <source>Cambios de unidad de trabajo (CUT)</source>
+        <translation>Canvis d&apos;unitat de treball (CUT)</translation>
+    </message>
+    <message>
+        <source>Esperas de asignación de trabajo (EAT)</source>
+        <translation>Esperes d&apos;assignació de treball (EAT)</translation>
+    </message>
+    <message>
+        <source>Falta de suministro eléctrico (FSE)</source>
+        <translation>Falta de subministrament elèctric (FSE)</translation>
+    </message>
+    <message>
+        <source>Paro por inclemencias del tiempo (PIT)</source>
+        <translation>Aturada per inclemències del temps (PIT)</translation>
+    </message>
+    <message>
+        <source>Total Horas Perdidas</source>
+        <translation>Total Hores Perdudes</translation>
+    </message>
+    <message>
+        <source>Tarea Finalizada</source>
+        <translation>Tasca Finalitzada</translation>
+    </message>
+    <message>
+        <source>Marcar una tarea como finalizada da su velocidad de trabajo, que dice si el rendimiento de la mano de obra es bueno (v = 100), normal (v = 75) o deficiente (v &lt; 75).</source>
+        <translation>Marcar una tasca com a finalitzada en dona la velocitat de treball, que diu si el rendiment de la mà d&apos;obra és bo (v = 100), normal (v = 75) o deficient (v &lt; 75).</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Tarea no localizada. No se pueden mostrar las incidencias. </source>
+        <translation>Tasca no localitzada. No es poden mostrar les incidències. </translation>
+    </message>
+    <message>
+        <source>No puede indicar valores negativos en ninguno de los apartados. </source>
+        <translation>No podeu indicar valors negatius en cap dels apartats. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las incidencias: %1</source>
+        <translation>No s&apos;han pogut desar les incidències: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraListados</name>
+    <message>
+        <source>Listados de Comparativo de Mano de Obra</source>
+        <translation>Llistats de Comparatiu de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccioneu el llistat que vulgueu visualitzar</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparatiu de Mà d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidències</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 <context>

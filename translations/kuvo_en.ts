@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="es_ES">
 <context>
+    <name></name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Granted Hours</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hours Used</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentives</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>SK </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>HE </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>LA </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Hourly Rates: SK = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, HE = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, LA = </translation>
+    </message>
+</context>
+<context>
     <name>BotonesEdicion</name>
     <message>
         <source>Nueva</source>
@@ -626,6 +677,13 @@
     <message>
         <source>El código «%1» tiene más de %2 caracteres. Acórtelo.</source>
         <translation>The code “%1” is longer than %2 characters. Shorten it.</translation>
+    </message>
+</context>
+<context>
+    <name>Listado</name>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>PROJECT TOTAL: </translation>
     </message>
 </context>
 <context>
@@ -8600,6 +8658,340 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::Listado</name>
+    <message>
+        <source>Comparativo de Mano de Obra. </source>
+        <translation>Labour Comparison. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Chapter:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>CHAPTER TOTAL: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Show only the selected chapter on screen</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Show the detail of the work done</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a specific project</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Show the detail of the work done...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Incentive Control</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Incentive control. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Selection criteria: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation type="vanished"> Hourly Rates: SK = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation type="vanished">€, HE = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation type="vanished">€, LA = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="vanished">Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="vanished">Operation</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="vanished">Granted Hours</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="vanished">Hours Used</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="vanished">Incentives</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation type="vanished">SK </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation type="vanished">HE </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation type="vanished">LA </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="vanished">Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Chapter:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>CHAPTER TOTAL: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>PROJECT TOTAL: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentives = (Granted Hours - Hours Used) * 0.7 * Hourly rate</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Labour Comparison</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Used</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Productivity and Incidents</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Done?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Hours lost</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraIncidencias</name>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidents</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Used</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Productividad</source>
+        <translation>Productivity</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Done?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Hours lost</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation>STAFF CONTROL</translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation>Staff Control</translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation>Category: ___________</translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation>Worker: ________________________________________</translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation>Tax ID: ________________</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation>In/Out AM</translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation>In/Out PM</translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation>Absences</translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation>TOTALS:</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation>Approved Site Manager</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation>Approved Supervisor</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -9038,6 +9430,290 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>The attendance card could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>Preparing incentive figures... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>The current project has no Gantt chart. Generate it before analysing the incentives. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>You can only select projects that have a Gantt chart. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Incentive control. All chapters. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Incentive control. Chapter: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>There are no tasks whose work done can be shown. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Hourly rates: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>SK = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>HE = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>LA = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentive = Hours saved * 0.7 * Hourly Rate</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Granted Hours</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Hours Used</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Hours Saved</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentives</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>SK</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>HE</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>LA</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Hours</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObra</name>
+    <message>
+        <source>Obteniendo cifras de Mano de Obra... </source>
+        <translation>Getting labour figures... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. </source>
+        <translation>The current project has no Gantt chart. </translation>
+    </message>
+    <message>
+        <source>Debe generarlo antes de poder analizar la Mano de Obra. </source>
+        <translation>Generate it before analysing the labour. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>You can only select projects that have a Gantt chart. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Todos los capítulos. </source>
+        <translation>Labour Comparison. All chapters. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Capítulo: </source>
+        <translation>Labour Comparison. Chapter: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>There are no tasks whose work done can be shown. </translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidents</translation>
+    </message>
+    <message>
+        <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
+        <translation>Click here to view or change the incidents and/or the chapter&apos;s state</translation>
+    </message>
+    <message>
+        <source>Horas y Días Previstos</source>
+        <translation>Planned Hours and Days</translation>
+    </message>
+    <message>
+        <source>Horas y Días Empleados</source>
+        <translation>Hours and Days Used</translation>
+    </message>
+    <message>
+        <source>Tiempo Consumido</source>
+        <translation>Time Used</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Productivity and Incidents</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>SK</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>HE</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>LA</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Hours</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>% Horas</source>
+        <translation>% Hours</translation>
+    </message>
+    <message>
+        <source>% Días</source>
+        <translation>% Days</translation>
+    </message>
+    <message>
+        <source>Finalizado?</source>
+        <translation>Finished?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>T. Perdidas</source>
+        <translation>T. Lost</translation>
+    </message>
+    <message>
+        <source>Velocidad de trabajo: Muy Buena (v &gt;= 85 color verde), Buena (85 &gt; v &gt;= 75 amarillo), Deficiente (75 &gt; v rojo)</source>
+        <translation>Work speed: Very Good (v &gt;= 85 green), Good (85 &gt; v &gt;= 75 yellow), Deficient (75 &gt; v red)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraFicha</name>
+    <message>
+        <source>Editando incidencias y estado de finalización... </source>
+        <translation>Editing incidents and finished state... </translation>
+    </message>
+    <message>
+        <source>Consultando incidencias y estado de finalización... </source>
+        <translation>Viewing incidents and finished state... </translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información relacionada con las incidencias</source>
+        <translation>Type here the information about the incidents</translation>
+    </message>
+    <message>
+        <source>Nº de Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Absentismo (ABS)</source>
+        <translation>Absenteeism (ABS)</translation>
+    </message>
+    <message>
+        <source>Paro por falta de material (PFM)</source>
+        <translation>Stop for lack of material (PFM)</translation>
+    </message>
+    <message>
+        <source>Cambios de unidad de trabajo (CUT)</source>
+        <translation>Work unit changes (CUT)</translation>
+    </message>
+    <message>
+        <source>Esperas de asignación de trabajo (EAT)</source>
+        <translation>Waiting for work assignment (EAT)</translation>
+    </message>
+    <message>
+        <source>Falta de suministro eléctrico (FSE)</source>
+        <translation>Power supply failure (FSE)</translation>
+    </message>
+    <message>
+        <source>Paro por inclemencias del tiempo (PIT)</source>
+        <translation>Stop for bad weather (PIT)</translation>
+    </message>
+    <message>
+        <source>Total Horas Perdidas</source>
+        <translation>Total Hours Lost</translation>
+    </message>
+    <message>
+        <source>Tarea Finalizada</source>
+        <translation>Task Finished</translation>
+    </message>
+    <message>
+        <source>Marcar una tarea como finalizada da su velocidad de trabajo, que dice si el rendimiento de la mano de obra es bueno (v = 100), normal (v = 75) o deficiente (v &lt; 75).</source>
+        <translation>Marking a task finished gives its work speed, which tells whether the labour yield is good (v = 100), normal (v = 75) or deficient (v &lt; 75).</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tarea no localizada. No se pueden mostrar las incidencias. </source>
+        <translation>Task not found. The incidents cannot be shown. </translation>
+    </message>
+    <message>
+        <source>No puede indicar valores negativos en ninguno de los apartados. </source>
+        <translation>None of the figures may be negative. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las incidencias: %1</source>
+        <translation>The incidents could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraListados</name>
+    <message>
+        <source>Listados de Comparativo de Mano de Obra</source>
+        <translation>Labour Comparison Listings</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Select the listing to view</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Labour Comparison</translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidents</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

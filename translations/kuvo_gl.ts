@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl_ES" sourcelanguage="es_ES">
 <context>
+    <name></name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>AX </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>PE </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Prezos Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, AX = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, PE = </translation>
+    </message>
+</context>
+<context>
     <name>BotonesEdicion</name>
     <message>
         <source>Nueva</source>
@@ -626,6 +677,13 @@
     <message>
         <source>El código «%1» tiene más de %2 caracteres. Acórtelo.</source>
         <translation>O código «%1» ten máis de %2 caracteres. Acúrteo.</translation>
+    </message>
+</context>
+<context>
+    <name>Listado</name>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROXECTO: </translation>
     </message>
 </context>
 <context>
@@ -8600,6 +8658,340 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::Listado</name>
+    <message>
+        <source>Comparativo de Mano de Obra. </source>
+        <translation>Comparativo de Man de Obra. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítulo:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTULO: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Ver en pantalla unicamente o capítulo seleccionado</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Ver o detalle dos traballos realizados</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver o detalle de traballos realizados...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Control de Incentivos</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Control de incentivos. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Criterio de selección: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation type="vanished"> Prezos Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation type="vanished">€, AX = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation type="vanished">€, PE = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="vanished">Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="vanished">Operación</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="vanished">Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="vanished">Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="vanished">Incentivos</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation type="vanished">OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation type="vanished">AX </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation type="vanished">PE </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="vanished">Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítulo:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTULO: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROXECTO: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentivos = (Horas Concedidas - Horas Empregadas) * 0.7 * Prezo hora</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparativo de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Consumido</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Produtividade e Incidencias</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Fin?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Horas perdidas</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraIncidencias</name>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Consumido</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Productividad</source>
+        <translation>Produtividade</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Fin?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Horas perdidas</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation>CONTROL PERSOAL</translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation>Control de Persoal</translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation>Categoría: ___________</translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation>Traballador: ________________________________________</translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation>NIF: ________________</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation>E/S AM</translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation>E/S PM</translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation>NºHoras</translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation>P.Hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation>H.Extras</translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation>T.Faltas</translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation>TOTAIS:</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation>Visto e prace Xefe de Obra</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation>Visto e prace Facultativo</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -9038,6 +9430,290 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>Non se puido gardar a ficha de presenza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>Preparando cifras de incentivos... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>O proxecto actual non ten un diagrama de Gantt asociado. Debe xeralo antes de poder analizar os incentivos. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Só pode seleccionar aqueles proxectos que teñan un diagrama de Gantt asociado. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Control de incentivos. Todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Control de incentivos. Capítulo: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>Non hai tarefas das que ver o detalle de traballos realizados. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Prezos hora: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>OP = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>AX = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>PE = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentivo = Horas aforradas * 0.7 * Prezo Hora</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Empregadas</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Horas Aforradas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AX</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Horas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObra</name>
+    <message>
+        <source>Obteniendo cifras de Mano de Obra... </source>
+        <translation>Obtendo cifras de Man de Obra... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. </source>
+        <translation>O proxecto actual non ten un diagrama de Gantt asociado. </translation>
+    </message>
+    <message>
+        <source>Debe generarlo antes de poder analizar la Mano de Obra. </source>
+        <translation>Debe xeralo antes de poder analizar a Man de Obra. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Só pode seleccionar aqueles proxectos que teñan un diagrama de Gantt asociado. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Todos los capítulos. </source>
+        <translation>Comparativo de Man de Obra. Todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Capítulo: </source>
+        <translation>Comparativo de Man de Obra. Capítulo: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>Non hai tarefas das que ver o detalle de traballos realizados. </translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
+        <translation>Prema aquí para ver ou modificar incidencias e/ou o estado do capítulo</translation>
+    </message>
+    <message>
+        <source>Horas y Días Previstos</source>
+        <translation>Horas e Días Previstos</translation>
+    </message>
+    <message>
+        <source>Horas y Días Empleados</source>
+        <translation>Horas e Días Empregados</translation>
+    </message>
+    <message>
+        <source>Tiempo Consumido</source>
+        <translation>Tempo Consumido</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Produtividade e Incidencias</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AX</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Horas</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>% Horas</source>
+        <translation>% Horas</translation>
+    </message>
+    <message>
+        <source>% Días</source>
+        <translation>% Días</translation>
+    </message>
+    <message>
+        <source>Finalizado?</source>
+        <translation>Finalizado?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>T. Perdidas</source>
+        <translation>T. Perdidas</translation>
+    </message>
+    <message>
+        <source>Velocidad de trabajo: Muy Buena (v &gt;= 85 color verde), Buena (85 &gt; v &gt;= 75 amarillo), Deficiente (75 &gt; v rojo)</source>
+        <translation>Velocidade de traballo: Moi Boa (v &gt;= 85 cor verde), Boa (85 &gt; v &gt;= 75 amarelo), Deficiente (75 &gt; v vermello)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraFicha</name>
+    <message>
+        <source>Editando incidencias y estado de finalización... </source>
+        <translation>Editando incidencias e estado de finalización... </translation>
+    </message>
+    <message>
+        <source>Consultando incidencias y estado de finalización... </source>
+        <translation>Consultando incidencias e estado de finalización... </translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información relacionada con las incidencias</source>
+        <translation>Escriba aquí a información relacionada coas incidencias</translation>
+    </message>
+    <message>
+        <source>Nº de Horas</source>
+        <translation>Nº de Horas</translation>
+    </message>
+    <message>
+        <source>Absentismo (ABS)</source>
+        <translation>Absentismo (ABS)</translation>
+    </message>
+    <message>
+        <source>Paro por falta de material (PFM)</source>
+        <translation>Paro por falta de material (PFM)</translation>
+    </message>
+    <message>
+        <source>Cambios de unidad de trabajo (CUT)</source>
+        <translation>Cambios de unidade de traballo (CUT)</translation>
+    </message>
+    <message>
+        <source>Esperas de asignación de trabajo (EAT)</source>
+        <translation>Esperas de asignación de traballo (EAT)</translation>
+    </message>
+    <message>
+        <source>Falta de suministro eléctrico (FSE)</source>
+        <translation>Falta de subministración eléctrica (FSE)</translation>
+    </message>
+    <message>
+        <source>Paro por inclemencias del tiempo (PIT)</source>
+        <translation>Paro por inclemencias do tempo (PIT)</translation>
+    </message>
+    <message>
+        <source>Total Horas Perdidas</source>
+        <translation>Total Horas Perdidas</translation>
+    </message>
+    <message>
+        <source>Tarea Finalizada</source>
+        <translation>Tarefa Finalizada</translation>
+    </message>
+    <message>
+        <source>Marcar una tarea como finalizada da su velocidad de trabajo, que dice si el rendimiento de la mano de obra es bueno (v = 100), normal (v = 75) o deficiente (v &lt; 75).</source>
+        <translation>Marcar unha tarefa como finalizada dá a súa velocidade de traballo, que di se o rendemento da man de obra é bo (v = 100), normal (v = 75) ou deficiente (v &lt; 75).</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tarea no localizada. No se pueden mostrar las incidencias. </source>
+        <translation>Tarefa non localizada. Non se poden mostrar as incidencias. </translation>
+    </message>
+    <message>
+        <source>No puede indicar valores negativos en ninguno de los apartados. </source>
+        <translation>Non pode indicar valores negativos en ningún dos apartados. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las incidencias: %1</source>
+        <translation>Non se puideron gardar as incidencias: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraListados</name>
+    <message>
+        <source>Listados de Comparativo de Mano de Obra</source>
+        <translation>Listaxes de Comparativo de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccione a listaxe que desexe visualizar</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparativo de Man de Obra</translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidencias</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="es_ES">
 <context>
+    <name></name>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Utilizadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation>OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation>AJ </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation>SV </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation> Preços Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation>€, AJ = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation>€, SV = </translation>
+    </message>
+</context>
+<context>
     <name>BotonesEdicion</name>
     <message>
         <source>Nueva</source>
@@ -626,6 +677,13 @@
     <message>
         <source>El código «%1» tiene más de %2 caracteres. Acórtelo.</source>
         <translation>O código «%1» tem mais de %2 caracteres. Encurte-o.</translation>
+    </message>
+</context>
+<context>
+    <name>Listado</name>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROJETO: </translation>
     </message>
 </context>
 <context>
@@ -8600,6 +8658,340 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::Listado</name>
+    <message>
+        <source>Comparativo de Mano de Obra. </source>
+        <translation>Comparativo de Mão de Obra. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítulo:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTULO: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation>Ver no ecrã apenas o capítulo selecionado</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation>Ver o detalhe dos trabalhos realizados</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation>Ver o detalhe de trabalhos realizados...</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation>Controlo de Incentivos</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation>Controlo de incentivos. </translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation>Critério de seleção: </translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation type="vanished"> Preços Hora: OP = </translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation type="vanished">€, AJ = </translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation type="vanished">€, SV = </translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="vanished">Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="vanished">Operação</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="vanished">Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="vanished">Horas Utilizadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="vanished">Incentivos</translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation type="vanished">OP </translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation type="vanished">AJ </translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation type="vanished">SV </translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="vanished">Total </translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation>Capítulo:</translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation>TOTAL CAPÍTULO: </translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation>TOTAL PROJETO: </translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation>* Incentivos = (Horas Concedidas - Horas Utilizadas) * 0.7 * Preço hora</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparativo de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Previsto</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Consumido</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Produtividade e Incidências</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Fim?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Horas perdidas</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraIncidencias</name>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidências</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation>% Consumido</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>Productividad</source>
+        <translation>Produtividade</translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation>Fim?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation>Horas perdidas</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Sim</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation>CONTROLO PESSOAL</translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation>Controlo de Pessoal</translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation>Categoria: ___________</translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation>Trabalhador: ________________________________________</translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation>NIF: ________________</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation>E/S AM</translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation>E/S PM</translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation>NºHoras</translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation>P.Hora</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation>H.Extras</translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation>T.Faltas</translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation>TOTAIS:</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation>Visto Chefe de Obra</translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation>Visto Técnico</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -9038,6 +9430,290 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
         <translation>Não foi possível guardar a ficha de presença: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation>A preparar valores de incentivos... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation>O projeto atual não tem um diagrama de Gantt associado. Deve gerá-lo antes de poder analisar os incentivos. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Só pode selecionar os projetos que tenham um diagrama de Gantt associado. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation>Controlo de incentivos. Todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation>Controlo de incentivos. Capítulo: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>Não há tarefas das quais ver o detalhe de trabalhos realizados. </translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation>Preços hora: </translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation>OP = </translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation>AJ = </translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation>SV = </translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation>Incentivo = Horas poupadas * 0.7 * Preço Hora</translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation>Horas Concedidas</translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation>Horas Utilizadas</translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation>Horas Poupadas</translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation>Incentivos</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AJ</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>SV</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Horas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObra</name>
+    <message>
+        <source>Obteniendo cifras de Mano de Obra... </source>
+        <translation>A obter valores de Mão de Obra... </translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. </source>
+        <translation>O projeto atual não tem um diagrama de Gantt associado. </translation>
+    </message>
+    <message>
+        <source>Debe generarlo antes de poder analizar la Mano de Obra. </source>
+        <translation>Deve gerá-lo antes de poder analisar a Mão de Obra. </translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation>Só pode selecionar os projetos que tenham um diagrama de Gantt associado. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Todos los capítulos. </source>
+        <translation>Comparativo de Mão de Obra. Todos os capítulos. </translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Capítulo: </source>
+        <translation>Comparativo de Mão de Obra. Capítulo: </translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation>Não há tarefas das quais ver o detalhe de trabalhos realizados. </translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidências</translation>
+    </message>
+    <message>
+        <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
+        <translation>Clique aqui para ver ou modificar incidências e/ou o estado do capítulo</translation>
+    </message>
+    <message>
+        <source>Horas y Días Previstos</source>
+        <translation>Horas e Dias Previstos</translation>
+    </message>
+    <message>
+        <source>Horas y Días Empleados</source>
+        <translation>Horas e Dias Utilizados</translation>
+    </message>
+    <message>
+        <source>Tiempo Consumido</source>
+        <translation>Tempo Consumido</translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation>Produtividade e Incidências</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation>AJ</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>SV</translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation>T. Horas</translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>% Horas</source>
+        <translation>% Horas</translation>
+    </message>
+    <message>
+        <source>% Días</source>
+        <translation>% Dias</translation>
+    </message>
+    <message>
+        <source>Finalizado?</source>
+        <translation>Concluído?</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>T. Perdidas</source>
+        <translation>T. Perdidas</translation>
+    </message>
+    <message>
+        <source>Velocidad de trabajo: Muy Buena (v &gt;= 85 color verde), Buena (85 &gt; v &gt;= 75 amarillo), Deficiente (75 &gt; v rojo)</source>
+        <translation>Velocidade de trabalho: Muito Boa (v &gt;= 85 cor verde), Boa (85 &gt; v &gt;= 75 amarelo), Deficiente (75 &gt; v vermelho)</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraFicha</name>
+    <message>
+        <source>Editando incidencias y estado de finalización... </source>
+        <translation>A editar incidências e estado de conclusão... </translation>
+    </message>
+    <message>
+        <source>Consultando incidencias y estado de finalización... </source>
+        <translation>A consultar incidências e estado de conclusão... </translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información relacionada con las incidencias</source>
+        <translation>Escreva aqui a informação relacionada com as incidências</translation>
+    </message>
+    <message>
+        <source>Nº de Horas</source>
+        <translation>Nº de Horas</translation>
+    </message>
+    <message>
+        <source>Absentismo (ABS)</source>
+        <translation>Absentismo (ABS)</translation>
+    </message>
+    <message>
+        <source>Paro por falta de material (PFM)</source>
+        <translation>Paragem por falta de material (PFM)</translation>
+    </message>
+    <message>
+        <source>Cambios de unidad de trabajo (CUT)</source>
+        <translation>Mudanças de unidade de trabalho (CUT)</translation>
+    </message>
+    <message>
+        <source>Esperas de asignación de trabajo (EAT)</source>
+        <translation>Esperas de atribuição de trabalho (EAT)</translation>
+    </message>
+    <message>
+        <source>Falta de suministro eléctrico (FSE)</source>
+        <translation>Falta de fornecimento elétrico (FSE)</translation>
+    </message>
+    <message>
+        <source>Paro por inclemencias del tiempo (PIT)</source>
+        <translation>Paragem por mau tempo (PIT)</translation>
+    </message>
+    <message>
+        <source>Total Horas Perdidas</source>
+        <translation>Total Horas Perdidas</translation>
+    </message>
+    <message>
+        <source>Tarea Finalizada</source>
+        <translation>Tarefa Concluída</translation>
+    </message>
+    <message>
+        <source>Marcar una tarea como finalizada da su velocidad de trabajo, que dice si el rendimiento de la mano de obra es bueno (v = 100), normal (v = 75) o deficiente (v &lt; 75).</source>
+        <translation>Marcar uma tarefa como concluída dá a sua velocidade de trabalho, que diz se o rendimento da mão de obra é bom (v = 100), normal (v = 75) ou deficiente (v &lt; 75).</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tarea no localizada. No se pueden mostrar las incidencias. </source>
+        <translation>Tarefa não localizada. Não se podem mostrar as incidências. </translation>
+    </message>
+    <message>
+        <source>No puede indicar valores negativos en ninguno de los apartados. </source>
+        <translation>Não pode indicar valores negativos em nenhum dos campos. </translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las incidencias: %1</source>
+        <translation>Não foi possível guardar as incidências: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraListados</name>
+    <message>
+        <source>Listados de Comparativo de Mano de Obra</source>
+        <translation>Listagens de Comparativo de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Selecione a listagem que deseja visualizar</translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation>Comparativo de Mão de Obra</translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation>Incidências</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

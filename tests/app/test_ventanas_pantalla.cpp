@@ -270,6 +270,33 @@ protected:
             .bind("f", QDate(2026, 3, id));
         dm->Ejecutar_SQL(s);
     }
+    // A chart for the project (its id too) whose chapter, work unit and operation carry the
+    // longest texts.
+    void planLargo(int id)
+    {
+        db::SqlStatement g("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, prstart, ELIMINADO) "
+                           "VALUES (:p, :p, 1, :a, FALSE)");
+        dm->Ejecutar_SQL(g.bind("p", id).bind("a", QDateTime(QDate(2027, 3, 1), QTime(0, 0))));
+        for (int n = 1; n <= 3; ++n) {
+            db::SqlStatement t("INSERT INTO GANTT_TAREAS (IdTask, TaidParent, TaidProject, TaDescription, TaStart, TaStop, "
+                               "TaWork, NumPartida, NivelTarea, IdAbuelo, HorasConOp, FlagFinalizada) VALUES "
+                               "(:id, :p, :c, :d, :a, :b, 3, :num, :nivel, 0, 99999.99, TRUE)");
+            t.bind("id", id * 1000 + n)
+                .bind("p", n == 1 ? QVariant() : QVariant(id * 1000 + n - 1))
+                .bind("c", id)
+                .bind("d", QString(100, u'W'))
+                .bind("a", QDateTime(QDate(2027, 3, 1), QTime(0, 0)))
+                .bind("b", QDateTime(QDate(2027, 3, 4), QTime(0, 0)))
+                .bind("num", QString(30, u'8'))
+                .bind("nivel", n - 1);
+            dm->Ejecutar_SQL(t);
+        }
+    }
+    void quitarPlanLargo()
+    {
+        dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM GANTT_TAREAS"));
+        dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM GANTT_PROYECTOS"));
+    }
     // Chapter 1 and its work unit 1.1 of project 3, with the longest descriptions they may hold.
     void capituloYUnidadLargos()
     {
@@ -547,6 +574,11 @@ TEST_P(VentanasEnIdioma, EveryWindowAndDialogOfTheMenuFitsTheScreenInTheLanguage
         if (accion == QLatin1String("PresupFIEBDCAct")) {
             ASSERT_NO_FATAL_FAILURE(presupuestoRapido(10, 3));
         }
+        const bool horas = accion == QLatin1String("IncentivosAct") || accion == QLatin1String("CompManoObraAct");
+        // Whichever project the menu takes as current (the budget windows make theirs so).
+        if (horas)
+            for (int id : {3, 5, 9, 10})
+                planLargo(id);
         menu->ejecutar(accion);
         QCoreApplication::processEvents();
         revisarVentanas();
@@ -563,6 +595,8 @@ TEST_P(VentanasEnIdioma, EveryWindowAndDialogOfTheMenuFitsTheScreenInTheLanguage
             ++abiertas;
         }
         cerrarVentanas();
+        if (horas)
+            quitarPlanLargo();
     }
     EXPECT_GE(abiertas, 9) << "the program's modules";
 }

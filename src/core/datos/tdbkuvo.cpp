@@ -937,13 +937,7 @@ void TDBKUVO::Configurar_Proyecto_Actual()
     EscribirRegistroTexto(ClaveRegistroPrograma, QStringLiteral("Descrip"), p.field("DESCRIP").asString());
     EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("TipusPresupto"), kind);
     EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("IdProyect"), id);
-    switch (kind) {
-    case 1: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastKuvoId"), id); break;
-    case 2: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastRapidId"), id); break;
-    case 3: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastFIEBDCId"), id); break;
-    default: break;
-    }
-    EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), id);
+    EscribirUltimoProyecto(id, kind);
 }
 
 void TDBKUVO::Calcular_Precio_HoraCoste(double factor) { core::Calcular_Precio_HoraCoste(perfilTb(), factor); }

@@ -91,7 +91,14 @@ void PrepararDialogo(QDialog *form, int left, int top, int width, int height, co
     Q_UNUSED(left);
     Q_UNUSED(top);
     form->setFixedSize(width, height);
-    AnadirEtiqueta(form, 70, 30, width - 100, 13, texto)->setObjectName(QStringLiteral("TextoLbl"));
+    QLabel *etiqueta = AnadirEtiqueta(form, 70, 30, width - 100, 13, texto);
+    etiqueta->setObjectName(QStringLiteral("TextoLbl"));
+    // A text wider than its room wraps, centred on the line it had, rather than be cut.
+    if (etiqueta->sizeHint().width() > etiqueta->width()) {
+        etiqueta->setWordWrap(true);
+        const int alto = qBound(13, etiqueta->heightForWidth(etiqueta->width()), 44);
+        etiqueta->setGeometry(70, qMax(14, 37 - alto / 2), etiqueta->width(), alto);
+    }
     bisel(form, "MarcoBvl", QFrame::Box | QFrame::Raised, 10, 10, width - 30, height - 80);
     bisel(form, "LineaBvl", QFrame::HLine | QFrame::Sunken, 20, 60, width - 50, 2);
 }

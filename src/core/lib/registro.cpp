@@ -102,6 +102,17 @@ void EscribirRegistroEntero(const QString &clave, const QString &nombre, qint32 
     escribir(clave, [&](auto &s) { s.writeInt(nombre, valor); });
 }
 
+void EscribirUltimoProyecto(int idProyecto, int tipoPresupuesto)
+{
+    switch (tipoPresupuesto) {
+    case 1: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastKuvoId"), idProyecto); break;
+    case 2: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastRapidId"), idProyecto); break;
+    case 3: EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastFIEBDCId"), idProyecto); break;
+    default: break;
+    }
+    EscribirRegistroEntero(ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), idProyecto);
+}
+
 qint32 LeerRegistroEnteroDefecto(const QString &clave, const QString &nombre, qint32 defecto)
 {
     return conClave(clave, [&](auto &s) { return s.readInt(nombre, defecto); });

@@ -28,4 +28,8 @@ void EscribirRegistroEntero(const QString &clave, const QString &nombre, qint32 
 qint32 LeerRegistroEnteroDefecto(const QString &clave, const QString &nombre, qint32 defecto);
 qint32 LeerRegistroEntero(const QString &clave, const QString &nombre);
 
+// The project the program opens next time: as the last of its budget kind (1 own, 2 quick, 3
+// FIEBDC; any other kind has none) and as the last of all.
+void EscribirUltimoProyecto(int idProyecto, int tipoPresupuesto);
+
 } // namespace kuvo::core

@@ -770,10 +770,7 @@ void TFormDiagramaGantt::escribirRegistro()
 {
     if (m_idProyecto == 0)
         return;
-    const int tipo = core::DBKUVO()->Tipo_Presupuesto_Proyecto(m_idProyecto);
-    const QString clave = tipo == 1 ? QStringLiteral("LastKuvoId") : tipo == 3 ? QStringLiteral("LastFIEBDCId") : QStringLiteral("LastRapidId");
-    core::EscribirRegistroEntero(core::ClaveRegistroPrograma, clave, m_idProyecto);
-    core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastProyectoId"), m_idProyecto);
+    core::EscribirUltimoProyecto(m_idProyecto, core::DBKUVO()->Tipo_Presupuesto_Proyecto(m_idProyecto));
 }
 
 void TFormDiagramaGantt::done(int result)
