@@ -15393,6 +15393,120 @@ Palavra-passe da cópia:</translation>
         <comment>IDS_67</comment>
         <translation>A carregar materiais...</translation>
     </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipos de Guias que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_360</comment>
+        <translation>Stocks existentes em </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFichaInfo</name>
+    <message>
+        <source>Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar </source>
+        <comment>IDS_2</comment>
+        <translation>Se não utilizar o módulo de encomendas a fornecedor poderá utilizar </translation>
+    </message>
+    <message>
+        <source>también el módulo de movimientos de almacén para registrar </source>
+        <comment>IDS_3</comment>
+        <translation>também o módulo de movimentos de armazém para registar </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las devoluciones de material </source>
+        <comment>IDS_12</comment>
+        <translation>Com este tipo de movimento poderá registar as devoluções de material </translation>
+    </message>
+    <message>
+        <source>las devoluciones de material a proveedor que se vayan produciendo. </source>
+        <comment>IDS_16</comment>
+        <translation>as devoluções de material a fornecedor que se forem produzindo. </translation>
+    </message>
+    <message>
+        <source>Con este tipo de albarán podrá registrar las entregas de material de </source>
+        <comment>IDS_0</comment>
+        <translation>Com este tipo de guia de remessa poderá registar as entregas de material dos </translation>
+    </message>
+    <message>
+        <source>sus proveedores directamente a obra. </source>
+        <comment>IDS_1</comment>
+        <translation>seus fornecedores diretamente em obra. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en las distintas </source>
+        <comment>IDS_4</comment>
+        <translation>as entradas de material que se forem produzindo nas diferentes </translation>
+    </message>
+    <message>
+        <source>obras.</source>
+        <comment>IDS_5</comment>
+        <translation>obras.</translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material de </source>
+        <comment>IDS_6</comment>
+        <translation>Com este tipo de movimento poderá registar as entregas de material dos </translation>
+    </message>
+    <message>
+        <source>sus proveedores en uno de sus almacenes. </source>
+        <comment>IDS_7</comment>
+        <translation>seus fornecedores num dos seus armazéns. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en los distintos </source>
+        <comment>IDS_10</comment>
+        <translation>as entradas de material que se forem produzindo nos diferentes </translation>
+    </message>
+    <message>
+        <source>almacenes.</source>
+        <comment>IDS_11</comment>
+        <translation>armazéns.</translation>
+    </message>
+    <message>
+        <source>de una de sus obras a proveedor.</source>
+        <comment>IDS_13</comment>
+        <translation>de uma das suas obras a fornecedor.</translation>
+    </message>
+    <message>
+        <source>de uno de sus almacenes a proveedor. </source>
+        <comment>IDS_18</comment>
+        <translation>de um dos seus armazéns a fornecedor. </translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes</source>
+        <translation>Tipos de Guias</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de albarán para visualizar una breve descripción</source>
+        <translation>Selecione o tipo de guia de remessa para ver uma breve descrição</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Albarán </source>
+        <translation> Descrição do Tipo de Guia </translation>
+    </message>
+    <message>
+        <source>De Proveedor a Obra</source>
+        <translation>De Fornecedor a Obra</translation>
+    </message>
+    <message>
+        <source>De Proveedor a Almacén</source>
+        <translation>De Fornecedor a Armazém</translation>
+    </message>
+    <message>
+        <source>De Obra a Proveedor (Devoluciones)</source>
+        <translation>De Obra a Fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Proveedor (Devoluciones)</source>
+        <translation>De Armazém a Fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
@@ -15557,6 +15671,49 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Precio</source>
         <translation>Preço</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionStock</name>
+    <message>
+        <source>Selección de Stock de Almacén u Obra</source>
+        <translation>Seleção de Stock de Armazém ou Obra</translation>
+    </message>
+    <message>
+        <source>Mostrar materiales cuya descripción contenga ...</source>
+        <translation>Mostrar materiais cuja descrição contenha ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Stock atual</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

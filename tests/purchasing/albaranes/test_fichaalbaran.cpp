@@ -1,5 +1,7 @@
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
+#include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
 #include "purchasing/albaranes/tformseleccionpedidosprov.h"
+#include "purchasing/albaranes/tformseleccionstock.h"
 
 #include "platform/db/memdataset.h"
 #include "platform/ui/datagrid.h"
@@ -18,7 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/db/querydataset.h"
 
@@ -365,6 +369,138 @@ TEST_F(FichaAlbaran, EditingASiteNoteFixesConsumedMaterialAndSavesAnUnchangedNot
     EXPECT_EQ(lineas(), QStringList{"0|A-1|-|7|0||C-1|Cable|8|0|80"});
 }
 
+TEST_F(FichaAlbaran, TheStockPickerShowsAMaterialOncePerReferenceAndFiltersWithoutRegardToCase)
+{
+    recibidoEnAlmacen(8);
+    db().execute(db::SqlStatement("INSERT INTO BD_PROVE (NREG, NOM) VALUES (4, 'Hierros Sil')"));
+    insertarReferencia(db(), 1, QStringLiteral("C-1"), 4, QStringLiteral("HS-1"), QStringLiteral("Cable Sil"), 9, 0, 0);
+    insertarMaterial(db(), 900002, 1, QStringLiteral("T-1"), QStringLiteral("Ud"), QStringLiteral("TUBO 50% COBRE"));
+    db().execute(db::SqlStatement("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat, StockMinimo, "
+                                  "StockDisponible, CosteMedio, ELIMINADO) VALUES ('AL01', 0, 1, 'T-1', 0, 4, 2.5, "
+                                  "FALSE)"));
+    struct Caso {
+        const char *filtro;
+        QStringList filas;
+    };
+    const QStringList todas{"EB-10|Cable|8", "HS-1|Cable|8", "|TUBO 50% COBRE|4"};
+    const Caso casos[] = {{"cobre", {"|TUBO 50% COBRE|4"}}, {"50%", {"|TUBO 50% COBRE|4"}}, {"0_", {}}, {"", todas}};
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto *f = qobject_cast<TFormSeleccionStock *>(d);
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Selección de Stock de Almacén u Obra"));
+            const auto filas = [f] {
+                QStringList r;
+                for (f->qrSeleccion->first(); !f->qrSeleccion->eof(); f->qrSeleccion->next())
+                    r << QStringLiteral("%1|%2|%3").arg(f->qrSeleccion->field("RefProveedor").asString().trimmed(),
+                                                        f->qrSeleccion->field("Descrip").asString().trimmed(),
+                                                        QString::number(f->qrSeleccion->field("StockDisponible").asDouble()));
+                return r;
+            };
+            EXPECT_EQ(filas(), todas);
+            for (const Caso &c : casos) {
+                SCOPED_TRACE(c.filtro);
+                f->edBuscar->setText(QLatin1String(c.filtro));
+                f->sbMostrar->click();
+                EXPECT_EQ(filas(), c.filas);
+            }
+            // The same filter again reads nothing.
+            const int lecturas = f->lecturas();
+            f->sbMostrar->click();
+            EXPECT_EQ(f->lecturas(), lecturas);
+            f->qrSeleccion->last();
+            f->bbAceptar->click();
+            return d->result();
+        },
+        QStringLiteral("FormSeleccionStock"));
+    const StockElegido e = TFormSeleccionStock::Elegir_Stock(QStringLiteral("AL01"), 0);
+    EXPECT_EQ(e.codMat, QStringLiteral("T-1"));
+    EXPECT_EQ(e.unidad, QStringLiteral("Ud"));
+    EXPECT_DOUBLE_EQ(e.stockDisponible, 4);
+    EXPECT_DOUBLE_EQ(e.costeMedio, 2.5);
+    EXPECT_DOUBLE_EQ(e.precio, 1);
+    guion.answerDialog([](QDialog *d) {
+        d->reject();
+        return d->result();
+    }, QStringLiteral("FormSeleccionStock"));
+    EXPECT_TRUE(TFormSeleccionStock::Elegir_Stock(QStringLiteral("AL01"), 0).vacio());
+    guion.verifyDone();
+}
+
+TEST_F(FichaAlbaran, AReturnLineTakenFromTheOriginStockCarriesTheSuppliersReferenceAndTheCataloguePrice)
+{
+    recibidoEnAlmacen(8);
+    DialogScript guion;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) {
+        f->Cambiar_Tipo(3);
+        proveedor(guion);
+        f->Elegir_Destino();
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar la obra antes de mostrar el stock existente"));
+        f->Elegir_Referencia();
+        almacen(guion);
+        f->Elegir_Origen();
+        guion.answerDialog(
+            [](QDialog *d) {
+                EXPECT_EQ(d->windowTitle(), QStringLiteral("Stocks existentes en Central"));
+                qobject_cast<TFormSeleccionStock *>(d)->bbAceptar->click();
+                return d->result();
+            },
+            QStringLiteral("FormSeleccionStock"));
+        f->Elegir_Referencia();
+        EXPECT_EQ(f->taListaMateriales->field("CodMat").asString(), QStringLiteral("C-1"));
+        EXPECT_EQ(f->taListaMateriales->field("RefMatProveedor").asString(), QStringLiteral("EB-10"));
+        EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(), QStringLiteral("Cable"));
+        EXPECT_DOUBLE_EQ(f->taListaMateriales->field("Precio").asDouble(), 1);
+        EXPECT_DOUBLE_EQ(f->taListaMateriales->field("Dto1").asDouble(), 0);
+        poner(f, "Cantidad", 2.0);
+        f->edDocumento->setText(QStringLiteral("D-2"));
+        guion.answerMessage(ui::Answer::Ok, Hecho);
+        EXPECT_TRUE(f->sbRegistrarClick());
+    });
+    EXPECT_TRUE(TFormComprasRecepcionesFicha::Nuevo_Albaran());
+    guion.verifyDone();
+    EXPECT_EQ(filasGuardadas(db(), db::SqlStatement("SELECT StockDisponible FROM BD_STOCKS")), QStringList{"6"});
+}
+
+TEST_F(FichaAlbaran, TheTypeHelpOpensOnSiteNotesAndDescribesEachType)
+{
+    const QString dosLineas = QStringLiteral("\n\n");
+    const QString comun = QStringLiteral("Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar también "
+                                         "el módulo de movimientos de almacén para registrar ");
+    const QString devueltas = QStringLiteral("las devoluciones de material a proveedor que se vayan produciendo. ");
+    const QString textos[] = {
+        QStringLiteral("Con este tipo de albarán podrá registrar las entregas de material de sus proveedores "
+                       "directamente a obra. ") + dosLineas + comun +
+            QStringLiteral("las entradas de material que se vayan produciendo en las distintas obras."),
+        QStringLiteral("Con este tipo de movimiento podrá registrar las entregas de material de sus proveedores en "
+                       "uno de sus almacenes. ") + dosLineas + comun +
+            QStringLiteral("las entradas de material que se vayan produciendo en los distintos almacenes."),
+        QStringLiteral("Con este tipo de movimiento podrá registrar las devoluciones de material de una de sus obras "
+                       "a proveedor.") + dosLineas + comun + devueltas,
+        QStringLiteral("Con este tipo de movimiento podrá registrar las devoluciones de material de uno de sus "
+                       "almacenes a proveedor. ") + dosLineas + comun + devueltas};
+    DialogScript guion;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *ficha) {
+        guion.answerDialog(
+            [&](QDialog *d) {
+                auto *f = qobject_cast<TFormComprasRecepcionesFichaInfo *>(d);
+                EXPECT_TRUE(f->rbTipo[0]->isChecked());
+                EXPECT_EQ(f->meDescripcion->toPlainText(), textos[0]);
+                for (int i : {3, 1, 2}) {
+                    f->rbTipo[i]->click();
+                    EXPECT_EQ(f->meDescripcion->toPlainText(), textos[i]);
+                }
+                f->bbAceptar->click();
+                EXPECT_FALSE(f->bbAceptar->isEnabled());
+                return d->result();
+            },
+            QStringLiteral("FormComprasRecepcionesFichaInfo"));
+        ficha->sbInfo->click();
+    });
+    EXPECT_FALSE(TFormComprasRecepcionesFicha::Nuevo_Albaran());
+    guion.verifyDone();
+}
+
 // The record fits the screen in every language; KUVO_TEST_SHOTS=<folder> keeps a picture of each.
 TEST_F(FichaAlbaran, TheRecordFitsTheScreenInEveryLanguage)
 {
@@ -386,6 +522,20 @@ TEST_F(FichaAlbaran, ThePendingOrderPickerFitsTheScreenInEveryLanguage)
         guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); },
                            QStringLiteral("FormSeleccionPedidosProv"));
         EXPECT_EQ(TFormSeleccionPedidosProv::Elegir_Pedido(3), 0);
+        guion.verifyDone();
+    });
+}
+
+TEST_F(FichaAlbaran, TheStockPickerAndTheTypeHelpFitTheScreenInEveryLanguage)
+{
+    recibidoEnAlmacen(8);
+    enCadaIdioma([] {
+        DialogScript guion;
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); }, QStringLiteral("FormSeleccionStock"));
+        EXPECT_TRUE(TFormSeleccionStock::Elegir_Stock(QStringLiteral("AL01"), 0).vacio());
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); },
+                           QStringLiteral("FormComprasRecepcionesFichaInfo"));
+        TFormComprasRecepcionesFichaInfo::Mostrar();
         guion.verifyDone();
     });
 }
