@@ -2,6 +2,7 @@
 
 #include "purchasing/albaranes/albaranesdatos.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
+#include "purchasing/albaranes/tformlistrecepcionesficha.h"
 #include "purchasing/albaranes/tformseleccionpedidosprov.h"
 #include "purchasing/albaranes/tformseleccionstock.h"
 #include "purchasing/almacenes/tformseleccionalmacen.h"
@@ -215,9 +216,10 @@ TFormComprasRecepcionesFicha::TFormComprasRecepcionesFicha(QWidget *parent)
     sbBorrarLinea = boton("sbBorrarLinea", &TFormComprasRecepcionesFicha::Borrar_Linea);
     sbInfo = boton("sbInfo", nullptr);
     connect(sbInfo, &QPushButton::clicked, this, [this] { TFormComprasRecepcionesFichaInfo::Mostrar(this); });
-    // The note's printout comes with the delivery-note listings.
     sbImprimir = boton("sbImprimir", nullptr);
     sbImprimir->setEnabled(false);
+    connect(sbImprimir, &QPushButton::clicked, this,
+            [this] { TFormListRecepcionesFicha::Imprimir_Albaran(m_numero, this); });
     sbRegistrar = boton("sbRegistrar", nullptr);
     connect(sbRegistrar, &QPushButton::clicked, this, [this] { sbRegistrarClick(); });
     sbCancelar = boton("sbCancelar", nullptr);
@@ -342,6 +344,8 @@ void TFormComprasRecepcionesFicha::prepararModo(const QString &modo)
                                                        sbBorrarLinea, deFecha, edDocumento, cbPagado})
         w->setEnabled(!ver);
     sbRegistrar->setVisible(!ver);
+    // Only a stored note shown as it is prints.
+    sbImprimir->setEnabled(ver);
     grLineas->setEditable(!ver);
     grLineas->setAllowAppend(!ver);
     grLineas->setAllowInsert(!ver);

@@ -1,9 +1,12 @@
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
+#include "purchasing/albaranes/tformlistrecepcionesficha.h"
 #include "purchasing/albaranes/tformseleccionpedidosprov.h"
 #include "purchasing/albaranes/tformseleccionstock.h"
 
+#include "core/informes/tfrm_preview.h"
 #include "platform/db/memdataset.h"
+#include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
 #include "projects/maestros/seleccion/tformseleccionmaestro.h"
 #include "purchasing/almacenes/tformseleccionalmacen.h"
@@ -16,6 +19,7 @@
 #include "falloprovocado.h"
 #include "filasguardadas.h"
 #include "proyectofixture.h"
+#include "../../projects/ventanasfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,11 +42,11 @@ const QString Ocupado = QStringLiteral("Este registro está siendo modificado po
 const QString Hecho = QStringLiteral("Operación finalizada correctamente. Stocks actualizados. ");
 constexpr int Obra = 7;
 
-class FichaAlbaran : public ProyectoTest {
+class FichaAlbaran : public MaestrosTest {
 protected:
     void SetUp() override
     {
-        ProyectoTest::SetUp();
+        MaestrosTest::SetUp();
         proveedorYAlmacen(db());
     }
     static void proveedor(DialogScript &guion) { elegirProveedor(guion); }
@@ -499,6 +503,102 @@ TEST_F(FichaAlbaran, TheTypeHelpOpensOnSiteNotesAndDescribesEachType)
     });
     EXPECT_FALSE(TFormComprasRecepcionesFicha::Nuevo_Albaran());
     guion.verifyDone();
+}
+
+TEST_F(FichaAlbaran, TheNotePrintoutNamesItsPlacesByTypeAndGivesThePendingColumnsPlaceAwayWhenNothingIsPending)
+{
+    const int almacen = recibidoEnAlmacen(8);
+    const int obra = recibidoEnAlmacen(5, ProveedorAObra);
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENLIN SET CantidadPendiente = 2 WHERE IdMovAlmacen = :n")
+                     .bind("n", obra));
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET PedidoAsociado = 5 WHERE IdMovAlmacen = :n")
+                     .bind("n", obra));
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET COD_ALBARAN_CLIENTE = 'P-77' WHERE IdMovAlmacen = :n")
+                     .bind("n", almacen));
+    DocumentoStock d;
+    d.proveedor = 3;
+    d.refProveedor = QStringLiteral("A-1");
+    d.fecha = QDate(2026, 3, 3);
+    d.tipoMov = AlmacenAProveedor;
+    d.origen = LugarStock::Almacen(QStringLiteral("AL01"));
+    d.codAlbaranCliente = QStringLiteral("P-78");
+    LineaDocumentoStock l;
+    l.material = QStringLiteral("C-1");
+    l.descMaterial = QStringLiteral("Cable");
+    l.cantidad = 2;
+    l.precio = 10;
+    l.total = 20;
+    d.lineas = {l};
+    const int devolucion = DocumentosStock(db()).Registrar_Documento(d);
+    struct Caso {
+        int numero;
+        QStringList cabecera;
+        bool pendiente;
+        QStringList linea;
+    };
+    const Caso casos[] = {
+        {almacen,
+         {"Albarán entregado en almacén", "Albarán: A-1 - Pedido nº: P-77", "Fecha: 03/03/2026",
+          "Proveedor: Suministros Ebro", "Almacén: Central"},
+         false,
+         {"C-1"}},
+        {obra,
+         {"Albarán entregado en obra", "Albarán: A-1 - Pedido nº: 5", "Fecha: 03/03/2026",
+          "Proveedor: Suministros Ebro", "Proyecto: "},
+         true,
+         {"Cable", "5,00", "2,00", "10,00"}},
+        // A return prints its amounts as stored, positive, and no order.
+        {devolucion,
+         {"Devolución a proveedor desde almacén", "Albarán: A-1", "Fecha: 03/03/2026", "Almacén: Central",
+          "Proveedor: Suministros Ebro"},
+         false,
+         {"Cable", "2,00", "10,00", "0,00", "0,00", "20,00", "20,00"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        TFormListRecepcionesFicha listado;
+        listado.Preparar(c.numero);
+        const QStringList t = textos(*listado.Documento());
+        const qsizetype i = t.indexOf(c.cabecera.first());
+        ASSERT_GE(i, 0) << t.join(u'|').toStdString();
+        for (int k = 1; k < c.cabecera.size(); ++k)
+            EXPECT_TRUE(t.mid(i).join(u'|').contains(c.cabecera[k])) << c.cabecera[k].toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("Pendiente")), c.pendiente) << t.join(u'|').toStdString();
+        if (c.linea.size() > 1) {
+            const qsizetype j = t.indexOf(c.linea.first());
+            ASSERT_GE(j, 0) << t.join(u'|').toStdString();
+            EXPECT_EQ(t.mid(j, c.linea.size()), c.linea);
+        }
+        report::Report &r = listado.informe();
+        const double cantidad = r.findElement(QStringLiteral("qrCantidad"))->left;
+        const double pendiente = r.findElement(QStringLiteral("qrPendiente"))->left;
+        const double material = r.findElement(QStringLiteral("qrMaterial"))->width;
+        EXPECT_EQ(cantidad == pendiente, !c.pendiente);
+        EXPECT_EQ(r.findElement(QStringLiteral("lbCantidad"))->left, cantidad);
+        if (!c.pendiente) {
+            listado.Preparar(obra);
+            EXPECT_DOUBLE_EQ(r.findElement(QStringLiteral("qrMaterial"))->width, material - 80);
+            EXPECT_DOUBLE_EQ(r.findElement(QStringLiteral("qrCantidad"))->left, pendiente - 80);
+        }
+    }
+}
+
+TEST_F(FichaAlbaran, OnlyAViewedNotePrintsAndItsPrintoutIsPreviewed)
+{
+    const int n = recibidoEnAlmacen(8);
+    DialogScript guion;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) { EXPECT_FALSE(f->sbImprimir->isEnabled()); });
+    TFormComprasRecepcionesFicha::Nuevo_Albaran();
+    std::shared_ptr<const report::Document> doc;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) {
+        ASSERT_TRUE(f->sbImprimir->isEnabled());
+        guardarPreview(guion, doc);
+        f->sbImprimir->click();
+    });
+    TFormComprasRecepcionesFicha::Consultar_Albaran(n, ProveedorAAlmacen);
+    guion.verifyDone();
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(textos(*doc).contains(QStringLiteral("Albarán entregado en almacén")));
 }
 
 // The record fits the screen in every language; KUVO_TEST_SHOTS=<folder> keeps a picture of each.
