@@ -15099,6 +15099,215 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Albarà lliurat a obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Albarà lliurat a magatzem</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Devolució a proveïdor des d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Devolució a proveïdor des de magatzem</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Albarans de proveïdors. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Tots els proveïdors. Tots els magatzems. Tots els projectes.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipus d&apos;Albarans que pot Realitzar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Data i tipus d&apos;albarà</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Tipus d&apos;Albarà</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Pagat</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albarà</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Comanda</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origen del Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destinació del Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Ha de seleccionar un moviment de magatzem per visualitzar-lo.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>Ha de seleccionar un albarà per modificar-lo.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>No pot modificar un albarà que pertanyi a projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>Ha de seleccionar un albarà per eliminar-lo.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>No pot eliminar un albarà que pertanyi a projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>En eliminar una devolució s&apos;augmentarà l&apos;estoc dels materials </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>incloses en aquesta. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Està segur que vol eliminar la devolució seleccionada?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>En eliminar un albarà es rebaixarà l&apos;estoc dels materials </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>inclosos en aquest i s&apos;augmentarà el pendent de rebre </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>de la comanda associada, si n&apos;hi hagués. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Està segur que vol eliminar l&apos;albarà seleccionat?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>No és possible eliminar aquest albarà. Es produirien estocs negatius.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>No s&apos;ha pogut eliminar l&apos;albarà.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Devolució eliminada. Estocs actualitzats.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Albarà eliminat. Estocs actualitzats.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>La llista de resultats està buida. No hi ha res per imprimir. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
     <message>
         <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>

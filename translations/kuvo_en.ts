@@ -15099,6 +15099,215 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Delivery note delivered to site</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Delivery note delivered to warehouse</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Return to supplier from site</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Return to supplier from warehouse</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Supplier delivery notes. From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. All suppliers. All warehouses. All projects.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Delivery Note Types You Can Enter</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Date and note type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Note Type</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Material Origin</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Material Destination</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>You must select a stock movement to view it.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>You must select a delivery note to edit.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>You cannot edit a delivery note that belongs to previously stored projects. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>You must select a delivery note to delete.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>You cannot delete a delivery note that belongs to previously stored projects. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>Deleting a return raises the stock of the materials </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>it holds. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Are you sure you want to delete the selected return?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>Deleting a delivery note lowers the stock of the materials </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>it holds and raises what is still to be received </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>of the linked order, if any. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Are you sure you want to delete the selected delivery note?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>This delivery note cannot be deleted. Stock would go negative.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>The delivery note could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Return deleted. Stock updated.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Delivery note deleted. Stock updated.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>The results list is empty. There is nothing to print. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
     <message>
         <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>

@@ -14933,6 +14933,215 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
     <message>
         <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>

@@ -15099,6 +15099,215 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Albará entregado en obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Albará entregado en almacén</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Devolución a provedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Devolución a provedor desde almacén</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Albarás de provedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os provedores. Todos os almacéns. Todos os proxectos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipos de Albarás que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Data e tipo de albará</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Tipo de Albará</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albará</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Orixe do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Debe seleccionar un movemento de almacén para velo.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>Debe seleccionar un albará para modificalo.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>Non pode modificar un albará que pertenza a proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>Debe seleccionar un albará para eliminalo.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>Non pode eliminar un albará que pertenza a proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>Ao eliminar unha devolución aumentarase o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>incluídos nela. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Está seguro de querer eliminar a devolución seleccionada?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>Ao eliminar un albará rebaixarase o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>incluídos nel e aumentarase o pendente de recibir </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>do pedido asociado, se o houber. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Está seguro de querer eliminar o albará seleccionado?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>Non é posible eliminar este albará. Produciríanse stocks negativos.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>Non se puido eliminar o albará.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Devolución eliminada. Stocks actualizados.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Albará eliminado. Stocks actualizados.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
     <message>
         <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>

@@ -15099,6 +15099,215 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Guia entregue em obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Guia entregue em armazém</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Devolução a fornecedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Devolução a fornecedor desde armazém</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Guias de fornecedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os fornecedores. Todos os armazéns. Todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipos de Guias que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Data e tipo de guia</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Tipo de Guia</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Encomenda</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origem do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Deve selecionar um movimento de armazém para o ver.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>Deve selecionar uma guia para a alterar.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>Não pode alterar uma guia que pertença a projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>Deve selecionar uma guia para a eliminar.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>Não pode eliminar uma guia que pertença a projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>Ao eliminar uma devolução será aumentado o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>incluídos na mesma. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Tem a certeza de que quer eliminar a devolução selecionada?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>Ao eliminar uma guia será reduzido o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>incluídos na mesma e será aumentado o pendente de receber </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>da encomenda associada, se houver. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Tem a certeza de que quer eliminar a guia selecionada?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>Não é possível eliminar esta guia. Resultariam stocks negativos.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>Não foi possível eliminar a guia.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Devolução eliminada. Stocks atualizados.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Guia eliminada. Stocks atualizados.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasRecepcionesFicha</name>
     <message>
         <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>

@@ -19,7 +19,7 @@
 #include "falloprovocado.h"
 #include "filasguardadas.h"
 #include "proyectofixture.h"
-#include "../../projects/ventanasfixture.h"
+#include "albaranfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,81 +37,6 @@ using namespace kuvo::test;
 using namespace kuvo::purchasing;
 
 namespace {
-
-const QString Ocupado = QStringLiteral("Este registro está siendo modificado por otro usuario.");
-const QString Hecho = QStringLiteral("Operación finalizada correctamente. Stocks actualizados. ");
-constexpr int Obra = 7;
-
-class FichaAlbaran : public MaestrosTest {
-protected:
-    void SetUp() override
-    {
-        MaestrosTest::SetUp();
-        proveedorYAlmacen(db());
-    }
-    static void proveedor(DialogScript &guion) { elegirProveedor(guion); }
-    static void almacen(DialogScript &guion) { elegirAlmacen(guion); }
-    // The record as a user has it open, given to `cuerpo`; closed after it unless it closed itself.
-    static void enFicha(DialogScript &guion, const std::function<void(TFormComprasRecepcionesFicha *)> &cuerpo)
-    {
-        guion.answerDialog(
-            [cuerpo](QDialog *d) {
-                cuerpo(qobject_cast<TFormComprasRecepcionesFicha *>(d));
-                if (d->isVisible())
-                    d->reject();
-                return d->result();
-            },
-            QStringLiteral("FormComprasRecepcionesFicha"));
-    }
-    static void poner(TFormComprasRecepcionesFicha *f, const char *campo, const QVariant &valor)
-    {
-        f->taListaMateriales->field(QLatin1String(campo)).setValue(valor);
-    }
-    QStringList lineas()
-    {
-        return filasGuardadas(db(), db::SqlStatement("SELECT c.TipoMov, c.RefProveedor, c.AlmacenDestino, "
-                                                     "c.ProyectoDestino, c.PedidoAsociado, l.RefMatProveedor, l.Material, "
-                                                     "l.DescMaterial, l.Cantidad, l.CantidadPendiente, l.Total FROM "
-                                                     "BD_MOVSALMACENLIN l JOIN BD_MOVSALMACENCAB c ON c.IdMovAlmacen = "
-                                                     "l.IdMovAlmacen ORDER BY l.IdMovAlmacen, l.IdLinMovAlmacen"));
-    }
-    void pedido()
-    {
-        db().execute(db::SqlStatement("INSERT INTO BD_PEDIDOSCAB (IdPedido, Proveedor, Fecha, TipoPedido, Proyecto, "
-                                      "Almacen, FechaEntrega, FlagPendiente) VALUES (5, 3, :f, 0, :p, '-', :f, TRUE)")
-                         .bind("f", QDate(2026, 3, 2))
-                         .bind("p", Obra));
-        for (const char *linea : {"(5, 1, 'EB-10', 'C-1', 10, 4, TRUE)", "(5, 2, 'EB-10', 'C-1', 5, 5, FALSE)"})
-            db().execute(db::SqlStatement(QStringLiteral("INSERT INTO BD_PEDIDOSLIN (IdPedido, IdLinPedido, "
-                                                         "RefMatProveedor, Material, CantidadPedida, CantidadRecibida, "
-                                                         "FlagPendiente) VALUES %1")
-                                              .arg(QLatin1String(linea))));
-        db().execute(db::SqlStatement("UPDATE BD_PEDIDOSLIN SET Proveedor = 3, BdMat = 1, Unidad = 'm', DescMaterial "
-                                      "= 'Cable Ebro', Precio = 100, Dto1 = 10, Dto2 = 5, Total = 0"));
-    }
-    // A note received into the warehouse, straight through the engine.
-    int recibidoEnAlmacen(double cantidad, int tipo = ProveedorAAlmacen)
-    {
-        DocumentoStock d;
-        d.proveedor = 3;
-        d.refProveedor = QStringLiteral("A-1");
-        d.fecha = QDate(2026, 3, 3);
-        d.tipoMov = tipo;
-        if (tipo == ProveedorAObra)
-            d.destino = LugarStock::Obra(Obra);
-        else
-            d.destino = LugarStock::Almacen(QStringLiteral("AL01"));
-        LineaDocumentoStock l;
-        l.bdMat = 1;
-        l.material = QStringLiteral("C-1");
-        l.descMaterial = QStringLiteral("Cable");
-        l.cantidad = cantidad;
-        l.precio = 10;
-        l.total = 10 * cantidad;
-        d.lineas = {l};
-        return DocumentosStock(db()).Registrar_Documento(d);
-    }
-};
 
 TEST_F(FichaAlbaran, ANewNoteIsRefusedStepByStepThenSavedWithItsAutomaticMaterial)
 {

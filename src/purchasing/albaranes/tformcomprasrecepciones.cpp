@@ -1,0 +1,351 @@
+#include "purchasing/albaranes/tformcomprasrecepciones.h"
+
+#include "purchasing/albaranes/albaranesdatos.h"
+#include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
+#include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
+
+#include "core/datos/rutinasdatos.h"
+#include "core/lib/mensajes.h"
+#include "core/lib/slkuvo.h"
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
+#include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
+#include "platform/db/datasetvalues.h"
+#include "platform/i18n/retranslate.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/grideditors.h"
+#include "projects/maestros/ventanas/conexionmaestros.h"
+
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kuvo::purchasing {
+
+namespace {
+
+// The note's header held for this workstation while it is changed or deleted; released on
+// every way out.
+class BloqueoAlbaran {
+public:
+    explicit BloqueoAlbaran(int idMovAlmacen)
+        : m_tabla(projects::Conexion_Maestros(), QStringLiteral("BD_MOVSALMACENCAB"))
+    {
+        m_tabla.setObjectName(QStringLiteral("TbLkMovsAlmacenCab"));
+        m_tomado = core::BloquearRegistros(m_tabla, QStringLiteral("IdMovAlmacen"), idMovAlmacen);
+        if (!m_tomado)
+            core::MostrarMensajeInfo(core::slKuvo("IDS_99"));
+    }
+    ~BloqueoAlbaran() { core::CerrarTabla(m_tabla); }
+    BloqueoAlbaran(const BloqueoAlbaran &) = delete;
+    BloqueoAlbaran &operator=(const BloqueoAlbaran &) = delete;
+    bool tomado() const { return m_tomado; }
+
+private:
+    db::TableDataset m_tabla;
+    bool m_tomado = false;
+};
+
+} // namespace
+
+TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FormComprasRecepciones"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    qrRecepciones = new db::QueryDataset(projects::Conexion_Maestros(), this);
+    qrRecepciones->setObjectName(QStringLiteral("qrRecepciones"));
+    qrRecepciones->setUpdateTable(QString(), QStringLiteral("IdMovAlmacen"));
+    qrRecepciones->setReadOnly(true);
+    for (const char *campo : {"DescTipoMov", "DescOrigen", "DescDestino"})
+        qrRecepciones->addCalculatedField(QLatin1String(campo), db::FieldType::String, 100);
+    qrRecepciones->addCalculatedField(QStringLiteral("clcPedido"), db::FieldType::String, 12);
+    qrRecepciones->onCalcFields = [this](db::Dataset &d) {
+        const auto texto = [&d](const char *campo) { return d.field(QLatin1String(campo)).asString().trimmed(); };
+        const QString proveedor = tr("Proveedor: ", "IDS_26") + texto("NomProveedor");
+        const QString obraOrigen = tr("Proyecto: ", "IDS_27") + texto("DescProyectoOrigen");
+        const QString obraDestino = tr("Proyecto: ", "IDS_27") + texto("DescProyectoDestino");
+        const QString almacenOrigen = tr("Almacén: ", "IDS_30") + texto("DescAlmacenOrigen");
+        const QString almacenDestino = tr("Almacén: ", "IDS_30") + texto("DescAlmacenDestino");
+        QString tipo, origen, destino;
+        switch (d.field("TipoMov").asInt()) {
+        case ProveedorAObra:
+            tipo = tr("Albarán entregado en obra", "IDS_25");
+            origen = proveedor;
+            destino = obraDestino;
+            break;
+        case ProveedorAAlmacen:
+            tipo = tr("Albarán entregado en almacén", "IDS_28");
+            origen = proveedor;
+            destino = almacenDestino;
+            break;
+        case ObraAProveedor:
+            tipo = tr("Devolución a proveedor desde obra", "IDS_31");
+            origen = obraOrigen;
+            destino = proveedor;
+            break;
+        case AlmacenAProveedor:
+            tipo = tr("Devolución a proveedor desde almacén", "IDS_34");
+            origen = almacenOrigen;
+            destino = proveedor;
+            break;
+        default:
+            break;
+        }
+        d.field("DescTipoMov").setValue(tipo);
+        d.field("DescOrigen").setValue(origen);
+        d.field("DescDestino").setValue(destino);
+        const int pedido = d.field("PedidoAsociado").asInt();
+        d.field("clcPedido").setValue(pedido != 0 ? QString::number(pedido) : texto("COD_ALBARAN_CLIENTE"));
+    };
+
+    auto *barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("tbBotones"));
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra->setMovable(false);
+    const auto boton = [&](QToolButton *&b, const char *nombre, QStyle::StandardPixmap icono,
+                           void (TFormComprasRecepciones::*accion)()) {
+        b = new QToolButton(barra);
+        b->setObjectName(QLatin1String(nombre));
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setIcon(style()->standardIcon(icono));
+        b->setMinimumWidth(64);
+        if (accion)
+            connect(b, &QToolButton::clicked, this, accion);
+        barra->addWidget(b);
+    };
+    boton(sbNuevo, "sbNuevo", QStyle::SP_FileDialogNewFolder, &TFormComprasRecepciones::sbNuevoClick);
+    boton(sbVer, "sbVer", QStyle::SP_FileDialogContentsView, &TFormComprasRecepciones::sbVerClick);
+    boton(sbModificar, "sbModificar", QStyle::SP_FileDialogInfoView, &TFormComprasRecepciones::sbModificarClick);
+    boton(sbEliminar, "sbEliminar", QStyle::SP_TrashIcon, &TFormComprasRecepciones::sbEliminarClick);
+    barra->addSeparator();
+    boton(sbBuscar, "sbBuscar", QStyle::SP_FileDialogDetailedView, &TFormComprasRecepciones::sbBuscarClick);
+    boton(sbImprimir, "sbImprimir", QStyle::SP_FileIcon, &TFormComprasRecepciones::sbImprimirClick);
+    barra->addSeparator();
+    boton(sbInfo, "sbInfo", QStyle::SP_MessageBoxQuestion, nullptr);
+    connect(sbInfo, &QToolButton::clicked, this, [this] { TFormComprasRecepcionesFichaInfo::Mostrar(this); });
+
+    grRecepciones = new ui::DataGrid(this);
+    grRecepciones->setObjectName(QStringLiteral("grRecepciones"));
+    grRecepciones->setEditable(false);
+    grRecepciones->setSelection(ui::DataGrid::Selection::Row);
+    grRecepciones->setRowIndicatorVisible(true);
+    grRecepciones->setGridLinesVisible(true);
+    grRecepciones->setInsertDeleteKeysIgnored(true);
+    grRecepciones->setFitToWidth(true);
+    for (const char *banda : {"FechaTipo", "Documento", "Origen", "Destino"})
+        grRecepciones->addBand({.name = QLatin1String(banda)});
+    const auto columna = [this](const char *campo, const char *banda, int ancho, bool llenar = false) {
+        grRecepciones->addColumn({.name = QLatin1String(campo), .field = QLatin1String(campo),
+                                  .band = QLatin1String(banda), .width = ancho, .fill = llenar});
+    };
+    columna("Fecha", "FechaTipo", 80);
+    columna("DescTipoMov", "FechaTipo", 220);
+    grRecepciones->addColumn({.name = QStringLiteral("Pagado"), .field = QStringLiteral("Pagado"),
+                              .band = QStringLiteral("FechaTipo"), .width = 50,
+                              .editor = std::make_shared<ui::CheckEditor>()});
+    columna("RefProveedor", "Documento", 110);
+    columna("clcPedido", "Documento", 80);
+    columna("DescOrigen", "Origen", 260, true);
+    columna("DescDestino", "Destino", 260, true);
+    grRecepciones->rowStyle = [this](int fila) {
+        return db::values::toBool(grRecepciones->value(fila, QStringLiteral("ELIMINADO"))) ? QStringLiteral("ProjecteEliminat")
+                                                                                        : QString();
+    };
+    grRecepciones->setDataset(qrRecepciones);
+    connect(grRecepciones, &ui::DataGrid::rowDoubleClicked, this, [this] { sbVerClick(); });
+
+    auto *columnas = new QVBoxLayout(this);
+    columnas->setContentsMargins(0, 0, 0, 0);
+    columnas->setSpacing(0);
+    columnas->addWidget(barra);
+    columnas->addWidget(grRecepciones, 1);
+    resize(1180, 560);
+
+    retraducir();
+    i18n::onLanguageChange(this, [this] { retraducir(); });
+}
+
+TFormComprasRecepciones::~TFormComprasRecepciones()
+{
+    // The grid goes first: it must not hear of the list closing.
+    delete grRecepciones;
+    grRecepciones = nullptr;
+}
+
+void TFormComprasRecepciones::retraducir()
+{
+    if (m_semana)
+        m_criterios.texto = tr("Albaranes de proveedores. De ", "IDS_0") + m_criterios.desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                            tr(" a ", "IDS_1") + m_criterios.hasta.toString(QStringLiteral("dd/MM/yyyy")) +
+                            tr(". Todos los proveedores. Todos los almacenes. Todos los proyectos.", "IDS_2");
+    setWindowTitle(m_criterios.texto);
+    sbNuevo->setText(tr("Nuevo"));
+    sbVer->setText(tr("Ver"));
+    sbModificar->setText(tr("Modificar"));
+    sbEliminar->setText(tr("Eliminar"));
+    sbBuscar->setText(tr("Buscar"));
+    sbImprimir->setText(tr("Imprimir"));
+    sbInfo->setText(tr("Tipos de Albaranes que puede Realizar"));
+    const std::pair<const char *, QString> bandas[] = {{"FechaTipo", tr("Fecha y tipo de albarán")},
+                                                       {"Documento", tr("Documento")},
+                                                       {"Origen", tr("Origen")},
+                                                       {"Destino", tr("Destino")}};
+    for (const auto &[banda, titulo] : bandas)
+        grRecepciones->setBandCaption(QLatin1String(banda), titulo);
+    const std::pair<const char *, QString> columnas[] = {
+        {"Fecha", tr("Fecha")},         {"DescTipoMov", tr("Tipo de Albarán")},
+        {"Pagado", tr("Pagado")},       {"RefProveedor", tr("Albarán")},
+        {"clcPedido", tr("Pedido")},    {"DescOrigen", tr("Origen del Material")},
+        {"DescDestino", tr("Destino del Material")}};
+    for (const auto &[columna, titulo] : columnas)
+        grRecepciones->setColumnCaption(QLatin1String(columna), titulo);
+    if (qrRecepciones->isActive())
+        qrRecepciones->refresh();
+}
+
+void TFormComprasRecepciones::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    Mostrar_Semana(QDate::currentDate());
+    grRecepciones->setFocus();
+}
+
+void TFormComprasRecepciones::Mostrar_Semana(const QDate &hoy)
+{
+    m_criterios = albaranes::CriteriosAlbaranes::Semana(hoy);
+    m_semana = true;
+    retraducir();
+    reabrir(0);
+}
+
+void TFormComprasRecepciones::Mostrar_Criterios(const albaranes::CriteriosAlbaranes &criterios)
+{
+    m_criterios = criterios;
+    m_semana = false;
+    setWindowTitle(m_criterios.texto);
+    reabrir(0);
+}
+
+int TFormComprasRecepciones::Albaran_Actual() const
+{
+    return vacia() ? 0 : qrRecepciones->field("IdMovAlmacen").asInt();
+}
+
+bool TFormComprasRecepciones::vacia() const { return !qrRecepciones->isActive() || qrRecepciones->isEmpty(); }
+
+bool TFormComprasRecepciones::eliminado() const { return qrRecepciones->field("ELIMINADO").asBool(); }
+
+void TFormComprasRecepciones::reabrir(int idMovAlmacen)
+{
+    qrRecepciones->close();
+    qrRecepciones->setSql(albaranes::Sentencia_Albaranes(m_criterios));
+    qrRecepciones->open();
+    if (idMovAlmacen == 0 || !qrRecepciones->locate(QStringLiteral("IdMovAlmacen"), {idMovAlmacen}))
+        qrRecepciones->first();
+}
+
+void TFormComprasRecepciones::sbNuevoClick()
+{
+    const int actual = Albaran_Actual();
+    TFormComprasRecepcionesFicha::Nuevo_Albaran(this);
+    reabrir(actual);
+}
+
+void TFormComprasRecepciones::sbVerClick()
+{
+    if (vacia()) {
+        core::MostrarMensajeInfo(tr("Debe seleccionar un movimiento de almacén para visualizarlo.", "IDS_4"));
+        return;
+    }
+    TFormComprasRecepcionesFicha::Consultar_Albaran(Albaran_Actual(), qrRecepciones->field("TipoMov").asInt(), this);
+}
+
+void TFormComprasRecepciones::sbModificarClick()
+{
+    if (vacia()) {
+        core::MostrarMensajeInfo(tr("Debe seleccionar un albarán para modificar.", "IDS_400"));
+        return;
+    }
+    if (eliminado()) {
+        core::MostrarMensajeInfo(
+            tr("No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. ", "IDS_401"));
+        return;
+    }
+    const int numero = Albaran_Actual();
+    const int tipo = qrRecepciones->field("TipoMov").asInt();
+    {
+        BloqueoAlbaran bloqueo(numero);
+        if (!bloqueo.tomado())
+            return;
+        TFormComprasRecepcionesFicha::Editar_Albaran(numero, tipo, this);
+    }
+    reabrir(numero);
+}
+
+void TFormComprasRecepciones::Borrar_Albaran()
+{
+    albaranes::Borrar_Albaran(qrRecepciones->connection(), Albaran_Actual());
+}
+
+void TFormComprasRecepciones::sbEliminarClick()
+{
+    if (vacia()) {
+        core::MostrarMensajeInfo(tr("Debe seleccionar un albarán para eliminar.", "IDS_37"));
+        return;
+    }
+    if (eliminado()) {
+        core::MostrarMensajeInfo(
+            tr("No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. ", "IDS_402"));
+        return;
+    }
+    const bool devolucion = albaranes::Es_Devolucion(qrRecepciones->field("TipoMov").asInt());
+    {
+        BloqueoAlbaran bloqueo(Albaran_Actual());
+        if (!bloqueo.tomado())
+            return;
+        const QString pregunta =
+            devolucion ? tr("Al eliminar una devolución se aumentará el stock de los materiales ", "IDS_42") + u'\n' +
+                             tr("incluídos en la misma. ", "IDS_43") + u'\n' +
+                             tr("¿Está seguro de querer eliminar la devolución seleccionada?", "IDS_44")
+                       : tr("Al eliminar un albarán se rebajará el stock de los materiales ", "IDS_38") + u'\n' +
+                             tr("incluídos en el mismo y se aumentará el pendiente de recibir ", "IDS_39") + u'\n' +
+                             tr("del pedido asociado, si lo hubiera. ", "IDS_40") + u'\n' +
+                             tr("¿Está seguro de querer eliminar el albarán seleccionado?", "IDS_41");
+        if (!core::PreguntarSiNo(pregunta))
+            return;
+        try {
+            Borrar_Albaran();
+        } catch (const StockInsuficiente &) {
+            core::MostrarMensajeInfo(
+                tr("No es posible eliminar este albarán. Se producirían stocks negativos.", "IDS_53"));
+            return;
+        } catch (const db::DbError &e) {
+            core::MostrarMensajeError(tr("No se ha podido eliminar el albarán.") + u'\n' + e.message());
+            return;
+        }
+    }
+    core::MostrarMensajeInfo(devolucion ? tr("Devolución eliminada. Stocks actualizados.", "IDS_82")
+                                        : tr("Albarán eliminado. Stocks actualizados.", "IDS_81"));
+    reabrir(0);
+}
+
+void TFormComprasRecepciones::sbBuscarClick() {}
+
+void TFormComprasRecepciones::sbImprimirClick()
+{
+    if (vacia()) {
+        core::MostrarMensajeInfo(tr("La lista de resultados está vacía. No hay nada que imprimir. ", "IDS_24"));
+        return;
+    }
+}
+
+} // namespace kuvo::purchasing
