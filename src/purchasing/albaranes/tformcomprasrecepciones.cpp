@@ -17,6 +17,8 @@
 #include "platform/ui/grideditors.h"
 #include "projects/maestros/ventanas/conexionmaestros.h"
 
+#include "purchasing/comun/barracompras.h"
+
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -103,21 +105,12 @@ TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
         d.field("clcPedido").setValue(pedido != 0 ? QString::number(pedido) : texto("COD_ALBARAN_CLIENTE"));
     };
 
-    auto *barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("tbBotones"));
-    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    barra->setMovable(false);
+    QToolBar *barra = Crear_Barra(this);
     const auto boton = [&](QToolButton *&b, const char *nombre, QStyle::StandardPixmap icono,
                            void (TFormComprasRecepciones::*accion)()) {
-        b = new QToolButton(barra);
-        b->setObjectName(QLatin1String(nombre));
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setIcon(style()->standardIcon(icono));
-        b->setMinimumWidth(64);
+        b = Anadir_Boton(barra, nombre, icono);
         if (accion)
             connect(b, &QToolButton::clicked, this, accion);
-        barra->addWidget(b);
     };
     boton(sbNuevo, "sbNuevo", QStyle::SP_FileDialogNewFolder, &TFormComprasRecepciones::sbNuevoClick);
     boton(sbVer, "sbVer", QStyle::SP_FileDialogContentsView, &TFormComprasRecepciones::sbVerClick);

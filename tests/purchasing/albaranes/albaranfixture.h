@@ -73,18 +73,29 @@ protected:
         db().execute(db::SqlStatement("UPDATE BD_PEDIDOSLIN SET Proveedor = 3, BdMat = 1, Unidad = 'm', DescMaterial "
                                       "= 'Cable Ebro', Precio = 100, Dto1 = 10, Dto2 = 5, Total = 0"));
     }
-    // A note received into the warehouse, straight through the engine.
+    // A note received into the warehouse (or the site), straight through the engine.
     int recibidoEnAlmacen(double cantidad, int tipo = ProveedorAAlmacen)
+    {
+        return registrado(tipo, cantidad, LugarStock::Proveedor(),
+                          tipo == ProveedorAObra ? LugarStock::Obra(Obra) : LugarStock::Almacen(QStringLiteral("AL01")));
+    }
+    // A return from the warehouse, straight through the engine.
+    int devueltoDeAlmacen(double cantidad)
+    {
+        return registrado(AlmacenAProveedor, cantidad, LugarStock::Almacen(QStringLiteral("AL01")),
+                          LugarStock::Proveedor());
+    }
+    int registrado(int tipo, double cantidad, const LugarStock &origen, const LugarStock &destino,
+                   const QString &codAlbaran = QString())
     {
         DocumentoStock d;
         d.proveedor = 3;
         d.refProveedor = QStringLiteral("A-1");
         d.fecha = QDate(2026, 3, 3);
         d.tipoMov = tipo;
-        if (tipo == ProveedorAObra)
-            d.destino = LugarStock::Obra(Obra);
-        else
-            d.destino = LugarStock::Almacen(QStringLiteral("AL01"));
+        d.origen = origen;
+        d.destino = destino;
+        d.codAlbaranCliente = codAlbaran;
         LineaDocumentoStock l;
         l.bdMat = 1;
         l.material = QStringLiteral("C-1");

@@ -440,21 +440,8 @@ TEST_F(FichaAlbaran, TheNotePrintoutNamesItsPlacesByTypeAndGivesThePendingColumn
                      .bind("n", obra));
     db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET COD_ALBARAN_CLIENTE = 'P-77' WHERE IdMovAlmacen = :n")
                      .bind("n", almacen));
-    DocumentoStock d;
-    d.proveedor = 3;
-    d.refProveedor = QStringLiteral("A-1");
-    d.fecha = QDate(2026, 3, 3);
-    d.tipoMov = AlmacenAProveedor;
-    d.origen = LugarStock::Almacen(QStringLiteral("AL01"));
-    d.codAlbaranCliente = QStringLiteral("P-78");
-    LineaDocumentoStock l;
-    l.material = QStringLiteral("C-1");
-    l.descMaterial = QStringLiteral("Cable");
-    l.cantidad = 2;
-    l.precio = 10;
-    l.total = 20;
-    d.lineas = {l};
-    const int devolucion = DocumentosStock(db()).Registrar_Documento(d);
+    const int devolucion = registrado(AlmacenAProveedor, 2, LugarStock::Almacen(QStringLiteral("AL01")),
+                                      LugarStock::Proveedor(), QStringLiteral("P-78"));
     struct Caso {
         int numero;
         QStringList cabecera;

@@ -21,24 +21,6 @@ protected:
         return filasGuardadas(db(), db::SqlStatement("SELECT Almacen, StockDisponible, CosteMedio FROM BD_STOCKS "
                                                      "ORDER BY Almacen"));
     }
-    // A return from the warehouse, straight through the engine.
-    int devuelto(double cantidad)
-    {
-        DocumentoStock d;
-        d.proveedor = 3;
-        d.refProveedor = QStringLiteral("D-1");
-        d.fecha = QDate(2026, 3, 4);
-        d.tipoMov = AlmacenAProveedor;
-        d.origen = LugarStock::Almacen(QStringLiteral("AL01"));
-        LineaDocumentoStock l;
-        l.material = QStringLiteral("C-1");
-        l.descMaterial = QStringLiteral("Cable");
-        l.cantidad = cantidad;
-        l.precio = 10;
-        l.total = 10 * cantidad;
-        d.lineas = {l};
-        return DocumentosStock(db()).Registrar_Documento(d);
-    }
 };
 
 TEST_F(ListaAlbaranes, TheListShowsMondayToSundayOfTheWeek)
@@ -77,7 +59,7 @@ TEST_F(ListaAlbaranes, EachRowNamesItsTypeItsPlacesAndItsOrderOrFreeCode)
     db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET PedidoAsociado = 5, COD_ALBARAN_CLIENTE = 'X' WHERE "
                                   "IdMovAlmacen = :n")
                      .bind("n", obra));
-    devuelto(3);
+    devueltoDeAlmacen(3);
     db().execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP) VALUES (:p, 'P-7', 'Nave Ebro')")
                      .bind("p", Obra));
     TFormComprasRecepciones w;
@@ -98,7 +80,7 @@ TEST_F(ListaAlbaranes, EachRowNamesItsTypeItsPlacesAndItsOrderOrFreeCode)
 TEST_F(ListaAlbaranes, DeletingPutsStockBackAndIsRefusedWhereItWouldGoBelowZero)
 {
     const int recibido = recibidoEnAlmacen(10);
-    const int devolucion = devuelto(4);
+    const int devolucion = devueltoDeAlmacen(4);
     const QStringList antes = todoStock(db());
     TFormComprasRecepciones w;
     w.Mostrar_Semana(QDate(2026, 3, 3));
