@@ -1,6 +1,7 @@
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 
 #include "purchasing/albaranes/albaranesdatos.h"
+#include "purchasing/albaranes/tformcomprasrecepcionesbuscar.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
 
@@ -138,7 +139,7 @@ TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
                                   .band = QLatin1String(banda), .width = ancho, .fill = llenar});
     };
     columna("Fecha", "FechaTipo", 80);
-    columna("DescTipoMov", "FechaTipo", 220);
+    columna("DescTipoMov", "FechaTipo", 250);
     grRecepciones->addColumn({.name = QStringLiteral("Pagado"), .field = QStringLiteral("Pagado"),
                               .band = QStringLiteral("FechaTipo"), .width = 50,
                               .editor = std::make_shared<ui::CheckEditor>()});
@@ -331,7 +332,11 @@ void TFormComprasRecepciones::sbEliminarClick()
     reabrir(0);
 }
 
-void TFormComprasRecepciones::sbBuscarClick() {}
+void TFormComprasRecepciones::sbBuscarClick()
+{
+    if (const auto criterios = TFormComprasRecepcionesBuscar::Elegir_Criterios(this))
+        Mostrar_Criterios(*criterios);
+}
 
 void TFormComprasRecepciones::sbImprimirClick()
 {

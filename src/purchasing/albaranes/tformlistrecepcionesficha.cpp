@@ -91,7 +91,7 @@ void TFormListRecepcionesFicha::montar()
         fijos += c.ancho + Hueco;
     double x = 0;
     for (const Columna &c : Columnas) {
-        const double w = c.ancho > 0 ? c.ancho : r.contentWidth() - fijos - Hueco;
+        const double w = c.ancho > 0 ? c.ancho : r.contentWidth() - fijos + Hueco;
         const QString nombre = QLatin1String(c.nombre);
         report::Element &t = titulos.addLabel(QString(), x, 2, w, AltoFila, QStringLiteral("lb") + nombre);
         t.font = arial(8, true);

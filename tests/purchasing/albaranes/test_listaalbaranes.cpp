@@ -1,4 +1,5 @@
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
+#include "purchasing/albaranes/tformcomprasrecepcionesbuscar.h"
 
 #include "platform/db/querydataset.h"
 #include "platform/ui/datagrid.h"
@@ -6,6 +7,11 @@
 #include "../enpantalla.h"
 #include "albaranfixture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace kuvo;
@@ -177,6 +183,175 @@ TEST_F(ListaAlbaranes, ModifyHoldsTheNoteWhileTheRecordIsOpenAndAnEmptyListSaysW
     guion.verifyDone();
 }
 
+using Criterios = albaranes::CriteriosAlbaranes;
+
+TEST(CriteriosAlbaranes, EachChoiceAddsItsFixedConditionWithItsValues)
+{
+    const QString base = QStringLiteral("WHERE ((m.TipoMov = 0) OR (m.TipoMov = 1) OR (m.TipoMov = 6) OR (m.TipoMov = 7)) ");
+    const QDate d1(2026, 3, 1), d2(2026, 3, 31);
+    struct Caso {
+        const char *nombre;
+        std::function<void(Criterios &)> poner;
+        QString resto;
+        QVariantMap valores;
+    };
+    const Caso casos[] = {
+        {"only the type of site returns",
+         [](Criterios &c) {
+             c.porFechas = false;
+             c.porTipo = true;
+             c.tipoMov = ObraAProveedor;
+         },
+         "AND (m.TipoMov = :8) ", {{"8", 6}}},
+        {"all types is no condition", [](Criterios &c) { c.porFechas = false, c.porTipo = true; }, "", {}},
+        {"one site on both sides: from it or to it",
+         [](Criterios &c) {
+             c.porFechas = false;
+             c.porOrigen = c.porDestino = true;
+             c.ladoOrigen = Criterios::Lado::Obra;
+             c.proyectoOrigen = c.proyectoDestino = 7;
+         },
+         "AND (c.IDPROYECT = :4 OR d.IDPROYECT = :5) ", {{"4", 7}, {"5", 7}}},
+        {"two sites: from the one to the other",
+         [](Criterios &c) {
+             c.porFechas = false;
+             c.porOrigen = c.porDestino = true;
+             c.ladoOrigen = Criterios::Lado::Obra;
+             c.proyectoOrigen = 7;
+             c.proyectoDestino = 8;
+         },
+         "AND (c.IDPROYECT = :4) AND (d.IDPROYECT = :5) ", {{"4", 7}, {"5", 8}}},
+        {"one warehouse on both sides",
+         [](Criterios &c) {
+             c.porFechas = false;
+             c.porOrigen = c.porDestino = true;
+             c.ladoOrigen = c.ladoDestino = Criterios::Lado::Almacen;
+             c.almacenOrigen = c.almacenDestino = QStringLiteral("AL'1");
+         },
+         "AND (a.ALMACEN = :2 OR b.ALMACEN = :3) ", {{"2", "AL'1"}, {"3", "AL'1"}}},
+        {"a destination supplier and the dates",
+         [d1, d2](Criterios &c) {
+             c.porDestino = true;
+             c.ladoDestino = Criterios::Lado::Proveedor;
+             c.proveedorDestino = 3;
+             c.desde = d1;
+             c.hasta = d2;
+         },
+         "AND (p.NREG = :9) AND ((m.Fecha >= :6) AND (m.Fecha <= :7)) ", {{"9", 3}, {"6", d1}, {"7", d2}}},
+        {"a ticked side with nothing chosen adds nothing",
+         [](Criterios &c) {
+             c.porFechas = false;
+             c.porOrigen = true;
+         },
+         "", {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Criterios c;
+        k.poner(c);
+        const db::SqlStatement s = c.Condicion();
+        EXPECT_EQ(s.effectiveText(), base + k.resto);
+        EXPECT_EQ(s.paramNames().size(), k.valores.size());
+        for (auto it = k.valores.cbegin(); it != k.valores.cend(); ++it)
+            EXPECT_EQ(s.param(it.key()), it.value()) << it.key().toStdString();
+    }
+}
+
+TEST_F(ListaAlbaranes, TheSearchRefusesWhatItCannotSelectAndGivesItsCriteriaAndCaption)
+{
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto *f = qobject_cast<TFormComprasRecepcionesBuscar *>(d);
+            EXPECT_EQ(f->dtDesde->date(), QDate(2026, 2, 1));
+            EXPECT_EQ(f->dtHasta->date(), QDate(2026, 2, 28));
+            EXPECT_TRUE(f->cbFechas->isChecked());
+            EXPECT_EQ(f->deOrigen->text(), QStringLiteral("< Todos los proveedores >"));
+            EXPECT_EQ(f->deDestino->text(), QStringLiteral("< Todas las obras >"));
+            f->cbFechas->click();
+            guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe escoger un criterio de selección como mínimo. "));
+            EXPECT_FALSE(f->bbAceptarCriteriosClick());
+            f->coTipoMovimiento->setCurrentIndex(2);
+            emit f->coTipoMovimiento->activated(2);
+            EXPECT_TRUE(f->cbTipoMov->isChecked());
+            // Reversed dates are refused even when not ticked.
+            f->dtHasta->setDate(QDate(2026, 1, 1));
+            guion.answerMessage(ui::Answer::Ok, QStringLiteral("El intervalo de fechas no es correcto."));
+            EXPECT_FALSE(f->bbAceptarCriteriosClick());
+            f->dtHasta->setDate(QDate(2026, 2, 28));
+            f->cbOrigen->setChecked(true);
+            f->coDestino->setCurrentIndex(0);
+            f->cbDestino->setChecked(true);
+            guion.answerMessage(ui::Answer::Ok,
+                                QStringLiteral("Sólo puede seleccionar un proveedor en origen o destino, nunca en ambos. "));
+            EXPECT_FALSE(f->bbAceptarCriteriosClick());
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(f->bbAceptarCriterios->isEnabled());
+            // Unticking the destination puts it back to all sites.
+            f->cbDestino->click();
+            EXPECT_EQ(f->coDestino->currentIndex(), 1);
+            EXPECT_EQ(f->deDestino->text(), QStringLiteral("< Todas las obras >"));
+            proveedor(guion);
+            f->sbSelOrigenClick();
+            EXPECT_TRUE(f->cbOrigen->isChecked());
+            EXPECT_TRUE(f->bbAceptarCriteriosClick());
+            return d->result();
+        },
+        QStringLiteral("FormComprasRecepcionesBuscar"));
+    TFormComprasRecepcionesBuscar f;
+    const auto c = f.Seleccionar_Criterios(QDate(2026, 2, 17));
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->porFechas);
+    EXPECT_EQ(c->tipoMov, ObraAProveedor);
+    EXPECT_EQ(c->proveedorOrigen, 3);
+    EXPECT_EQ(c->texto, QStringLiteral("Albaranes. Tipo de albarán: De obra a proveedor (Devoluciones). Proveedor de "
+                                       "origen: Suministros Ebro"));
+    // Cancel and the window's close give nothing.
+    for (bool cancelar : {true, false}) {
+        guion.answerDialog(
+            [cancelar](QDialog *d) {
+                if (cancelar)
+                    qobject_cast<TFormComprasRecepcionesBuscar *>(d)->bbCancelarCriterios->click();
+                else
+                    d->close();
+                return d->result();
+            },
+            QStringLiteral("FormComprasRecepcionesBuscar"));
+        EXPECT_FALSE(TFormComprasRecepcionesBuscar::Elegir_Criterios());
+    }
+    guion.verifyDone();
+}
+
+TEST_F(ListaAlbaranes, ASearchedSiteListsTheNotesFromItAndToIt)
+{
+    recibidoEnAlmacen(8, ProveedorAObra);
+    recibidoEnAlmacen(8);
+    const int devolucion = registrado(ObraAProveedor, 2, LugarStock::Obra(Obra), LugarStock::Proveedor());
+    db().execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP) VALUES (:p, 'P-7', 'Nave Ebro')")
+                     .bind("p", Obra));
+    TFormComprasRecepciones w;
+    Criterios c;
+    c.porFechas = false;
+    c.porOrigen = c.porDestino = true;
+    c.ladoOrigen = Criterios::Lado::Obra;
+    c.proyectoOrigen = c.proyectoDestino = Obra;
+    c.texto = QStringLiteral("Obra");
+    w.Mostrar_Criterios(c);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Obra"));
+    EXPECT_EQ(w.qrRecepciones->recordCount(), 2);
+    c.proyectoDestino = 0;
+    w.Mostrar_Criterios(c);
+    ASSERT_EQ(w.qrRecepciones->recordCount(), 1);
+    EXPECT_EQ(w.Albaran_Actual(), devolucion);
+    // A cancelled search leaves the list as it was.
+    DialogScript guion;
+    guion.answerDialog([](QDialog *d) { d->reject(); return d->result(); },
+                       QStringLiteral("FormComprasRecepcionesBuscar"));
+    w.sbBuscarClick();
+    guion.verifyDone();
+    EXPECT_EQ(w.qrRecepciones->recordCount(), 1);
+}
+
 TEST_F(ListaAlbaranes, TheListFitsTheScreenInEveryLanguage)
 {
     recibidoEnAlmacen(8);
@@ -188,6 +363,10 @@ TEST_F(ListaAlbaranes, TheListFitsTheScreenInEveryLanguage)
         EXPECT_TRUE(textsWhole(w));
         EXPECT_EQ(castellanoLeftovers(w), QStringList());
         w->close();
+        DialogScript guion;
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); }, QStringLiteral("FormComprasRecepcionesBuscar"));
+        EXPECT_FALSE(TFormComprasRecepcionesBuscar::Elegir_Criterios());
+        guion.verifyDone();
     });
 }
 
