@@ -63,4 +63,23 @@ db::SqlStatement Sentencia_Albaranes(const CriteriosAlbaranes &criterios)
     return s;
 }
 
+db::SqlStatement Sentencia_Lineas_Albaranes(const CriteriosAlbaranes &criterios)
+{
+    db::SqlStatement s{QLatin1String(SelectLineasAlbaranes)};
+    s.append(criterios.Condicion());
+    s.append(db::SqlStatement("ORDER BY m.Fecha, m.IdMovAlmacen, l.IdLinMovAlmacen"));
+    return s;
+}
+
+db::SqlStatement Sentencia_Totales_Proyectos(const CriteriosAlbaranes &criterios)
+{
+    db::SqlStatement s{QLatin1String(SelectEntregasProyecto)};
+    s.append(criterios.Condicion());
+    s.append(db::SqlStatement("AND (m.TipoMov = 0) GROUP BY d.CODPROY, d.DESCRIP"));
+    s.append(db::SqlStatement{QLatin1String(SelectDevolucionesProyecto)});
+    s.append(criterios.Condicion());
+    s.append(db::SqlStatement("AND (m.TipoMov = 6) GROUP BY c.CODPROY, c.DESCRIP"));
+    return s;
+}
+
 } // namespace kuvo::purchasing::albaranes

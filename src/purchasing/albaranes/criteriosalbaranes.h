@@ -38,5 +38,10 @@ struct CriteriosAlbaranes {
 
 // The notes and returns of the criteria, by date and number.
 db::SqlStatement Sentencia_Albaranes(const CriteriosAlbaranes &criterios);
+// Their lines, by date, number and line.
+db::SqlStatement Sentencia_Lineas_Albaranes(const CriteriosAlbaranes &criterios);
+// Code, description and line total of each project delivered to on site (positive) or
+// returned from on site (negative); warehouses take no part.
+db::SqlStatement Sentencia_Totales_Proyectos(const CriteriosAlbaranes &criterios);
 
 } // namespace kuvo::purchasing::albaranes

@@ -3,6 +3,7 @@
 #include "purchasing/albaranes/albaranesdatos.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesbuscar.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
+#include "purchasing/albaranes/tformcomprasrecepcioneslistados.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
 
 #include "core/datos/rutinasdatos.h"
@@ -64,47 +65,7 @@ TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
     qrRecepciones->setObjectName(QStringLiteral("qrRecepciones"));
     qrRecepciones->setUpdateTable(QString(), QStringLiteral("IdMovAlmacen"));
     qrRecepciones->setReadOnly(true);
-    for (const char *campo : {"DescTipoMov", "DescOrigen", "DescDestino"})
-        qrRecepciones->addCalculatedField(QLatin1String(campo), db::FieldType::String, 100);
-    qrRecepciones->addCalculatedField(QStringLiteral("clcPedido"), db::FieldType::String, 12);
-    qrRecepciones->onCalcFields = [this](db::Dataset &d) {
-        const auto texto = [&d](const char *campo) { return d.field(QLatin1String(campo)).asString().trimmed(); };
-        const QString proveedor = tr("Proveedor: ", "IDS_26") + texto("NomProveedor");
-        const QString obraOrigen = tr("Proyecto: ", "IDS_27") + texto("DescProyectoOrigen");
-        const QString obraDestino = tr("Proyecto: ", "IDS_27") + texto("DescProyectoDestino");
-        const QString almacenOrigen = tr("Almacén: ", "IDS_30") + texto("DescAlmacenOrigen");
-        const QString almacenDestino = tr("Almacén: ", "IDS_30") + texto("DescAlmacenDestino");
-        QString tipo, origen, destino;
-        switch (d.field("TipoMov").asInt()) {
-        case ProveedorAObra:
-            tipo = tr("Albarán entregado en obra", "IDS_25");
-            origen = proveedor;
-            destino = obraDestino;
-            break;
-        case ProveedorAAlmacen:
-            tipo = tr("Albarán entregado en almacén", "IDS_28");
-            origen = proveedor;
-            destino = almacenDestino;
-            break;
-        case ObraAProveedor:
-            tipo = tr("Devolución a proveedor desde obra", "IDS_31");
-            origen = obraOrigen;
-            destino = proveedor;
-            break;
-        case AlmacenAProveedor:
-            tipo = tr("Devolución a proveedor desde almacén", "IDS_34");
-            origen = almacenOrigen;
-            destino = proveedor;
-            break;
-        default:
-            break;
-        }
-        d.field("DescTipoMov").setValue(tipo);
-        d.field("DescOrigen").setValue(origen);
-        d.field("DescDestino").setValue(destino);
-        const int pedido = d.field("PedidoAsociado").asInt();
-        d.field("clcPedido").setValue(pedido != 0 ? QString::number(pedido) : texto("COD_ALBARAN_CLIENTE"));
-    };
+    Anadir_Campos_Calculados(*qrRecepciones);
 
     QToolBar *barra = Crear_Barra(this);
     const auto boton = [&](QToolButton *&b, const char *nombre, QStyle::StandardPixmap icono,
@@ -163,6 +124,51 @@ TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
+}
+
+void TFormComprasRecepciones::Anadir_Campos_Calculados(db::QueryDataset &q)
+{
+    for (const char *campo : {"DescTipoMov", "DescOrigen", "DescDestino"})
+        q.addCalculatedField(QLatin1String(campo), db::FieldType::String, 100);
+    q.addCalculatedField(QStringLiteral("clcPedido"), db::FieldType::String, 12);
+    q.onCalcFields = [](db::Dataset &d) {
+        const auto texto = [&d](const char *campo) { return d.field(QLatin1String(campo)).asString().trimmed(); };
+        const QString proveedor = tr("Proveedor: ", "IDS_26") + texto("NomProveedor");
+        const QString obraOrigen = tr("Proyecto: ", "IDS_27") + texto("DescProyectoOrigen");
+        const QString obraDestino = tr("Proyecto: ", "IDS_27") + texto("DescProyectoDestino");
+        const QString almacenOrigen = tr("Almacén: ", "IDS_30") + texto("DescAlmacenOrigen");
+        const QString almacenDestino = tr("Almacén: ", "IDS_30") + texto("DescAlmacenDestino");
+        QString tipo, origen, destino;
+        switch (d.field("TipoMov").asInt()) {
+        case ProveedorAObra:
+            tipo = tr("Albarán entregado en obra", "IDS_25");
+            origen = proveedor;
+            destino = obraDestino;
+            break;
+        case ProveedorAAlmacen:
+            tipo = tr("Albarán entregado en almacén", "IDS_28");
+            origen = proveedor;
+            destino = almacenDestino;
+            break;
+        case ObraAProveedor:
+            tipo = tr("Devolución a proveedor desde obra", "IDS_31");
+            origen = obraOrigen;
+            destino = proveedor;
+            break;
+        case AlmacenAProveedor:
+            tipo = tr("Devolución a proveedor desde almacén", "IDS_34");
+            origen = almacenOrigen;
+            destino = proveedor;
+            break;
+        default:
+            break;
+        }
+        d.field("DescTipoMov").setValue(tipo);
+        d.field("DescOrigen").setValue(origen);
+        d.field("DescDestino").setValue(destino);
+        const int pedido = d.field("PedidoAsociado").asInt();
+        d.field("clcPedido").setValue(pedido != 0 ? QString::number(pedido) : texto("COD_ALBARAN_CLIENTE"));
+    };
 }
 
 TFormComprasRecepciones::~TFormComprasRecepciones()
@@ -344,6 +350,7 @@ void TFormComprasRecepciones::sbImprimirClick()
         core::MostrarMensajeInfo(tr("La lista de resultados está vacía. No hay nada que imprimir. ", "IDS_24"));
         return;
     }
+    TFormComprasRecepcionesListados::Mostrar(m_criterios, Albaran_Actual(), this);
 }
 
 } // namespace kuvo::purchasing

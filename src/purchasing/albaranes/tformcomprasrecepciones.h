@@ -25,6 +25,8 @@ public:
     explicit TFormComprasRecepciones(QWidget *parent = nullptr);
     ~TFormComprasRecepciones() override;
 
+    // The type and both places of each note described, and its order or free order code.
+    static void Anadir_Campos_Calculados(db::QueryDataset &q);
     // Reverses and deletes the focused note in one transaction; asks and shows nothing.
     // StockInsuficiente when a place would be left below zero; nothing changes then.
     void Borrar_Albaran();

@@ -3,7 +3,8 @@
 #include "purchasing/albaranes/consultaalbaranes.h"
 #include "purchasing/stock/documentosstock.h"
 
-#include "core/informes/rutinasinforme.h"
+#include "purchasing/comun/listadocompras.h"
+
 #include "core/informes/tfrm_preview.h"
 #include "platform/db/connection.h"
 #include "platform/db/querydataset.h"
@@ -16,33 +17,9 @@ namespace kuvo::purchasing {
 
 namespace {
 
-constexpr double AltoFila = 14;
-constexpr double Hueco = 4;
 // The quantity and pending columns are as wide as the material grows when the pending one goes.
 constexpr double AnchoCantidad = 76;
-constexpr double Ensanche = AnchoCantidad + Hueco;
-
-QFont arial(int puntos, bool negrita = false)
-{
-    QFont f(QStringLiteral("Liberation Sans"), puntos);
-    f.setBold(negrita);
-    return f;
-}
-
-struct Columna {
-    const char *nombre; // the element's name after "lb" and "qr"
-    const char *campo;
-    double ancho;       // 0: what the others leave
-    const char *mascara;
-};
-
-const Columna Columnas[] = {
-    {"RefProveedor", "RefMatProveedor", 90, nullptr}, {"Unidad", "Unidad", 36, nullptr},
-    {"Material", "DescMaterial", 0, nullptr},         {"Cantidad", "Cantidad", AnchoCantidad, "#,##0.00"},
-    {"Pendiente", "CantidadPendiente", AnchoCantidad, "#,##0.00"}, {"Precio", "Precio", 64, "#,##0.00##"},
-    {"Dto1", "Dto1", 40, "#,##0.00"},                 {"Dto2", "Dto2", 40, "#,##0.00"},
-    {"Total", "Total", 70, "#,##0.00"},
-};
+constexpr double Ensanche = AnchoCantidad + listado_compras::Hueco;
 
 } // namespace
 
@@ -61,84 +38,22 @@ TFormListRecepcionesFicha::~TFormListRecepcionesFicha() = default;
 
 void TFormListRecepcionesFicha::montar()
 {
-    report::Report &r = m_informe;
-    r.setPage(report::PageFormat::A4, report::Orientation::Portrait);
-    r.leftMargin = r.rightMargin = r.topMargin = 6.35;
-    r.bottomMargin = 12.7;
-    r.font = arial(8);
-    r.dataset = m_lineas.get();
-    r.printIfEmpty = true;
-
-    report::Band &cabecera = r.pageHeader();
-    cabecera.height = 176;
-    core::AnadirLogoInforme(cabecera);
-    m_titulo = &core::AnadirTituloInforme(cabecera, QString());
-    const double ancho = 470;
-    const char *rotulos[] = {"laDocumento", "laFecha", "laOrigen", "laDestino"};
-    for (int i = 0; i < 4; ++i) {
-        report::Element &e = cabecera.addLabel(QString(), r.contentWidth() - ancho, 84 + i * 18, ancho, 16,
-                                               QLatin1String(rotulos[i]));
-        e.font = arial(10);
-        e.alignment = Qt::AlignRight | Qt::AlignTop;
-    }
-
-    report::Band &titulos = r.columnHeader();
-    titulos.height = AltoFila + 6;
-    report::Band &detalle = r.detail();
-    detalle.height = AltoFila + 2;
-    double fijos = 0;
-    for (const Columna &c : Columnas)
-        fijos += c.ancho + Hueco;
-    double x = 0;
-    for (const Columna &c : Columnas) {
-        const double w = c.ancho > 0 ? c.ancho : r.contentWidth() - fijos + Hueco;
-        const QString nombre = QLatin1String(c.nombre);
-        report::Element &t = titulos.addLabel(QString(), x, 2, w, AltoFila, QStringLiteral("lb") + nombre);
-        t.font = arial(8, true);
-        report::Element &v = detalle.addField(m_lineas.get(), QLatin1String(c.campo), x, 1, w, AltoFila,
-                                              QStringLiteral("qr") + nombre);
-        v.font = arial(8);
-        if (c.mascara) {
-            v.mask = QLatin1String(c.mascara);
-            v.alignment = t.alignment = Qt::AlignRight | Qt::AlignTop;
-        } else if (c.ancho <= 0) {
-            v.wordWrap = true;
-            v.autoStretch = true;
-        }
-        x += w + Hueco;
-    }
-    report::Element &linea = titulos.add(report::ElementKind::Line, QStringLiteral("lnTitulos"));
-    linea.left = 0;
-    linea.top = AltoFila + 3;
-    linea.width = r.contentWidth();
-    linea.height = 0;
-
-    report::Band &suma = r.summary();
-    suma.height = AltoFila + 10;
-    report::Element &raya = suma.add(report::ElementKind::Line, QStringLiteral("lnSuma"));
-    raya.left = r.contentWidth() - 160;
-    raya.top = 3;
-    raya.width = 160;
-    raya.height = 0;
-    report::Element &total = suma.addExpression("SUM(Total)", r.contentWidth() - 70, 8, 70, AltoFila,
-                                                QStringLiteral("qrSumaTotal"));
-    total.mask = QStringLiteral("#,##0.00");
-    total.font = arial(8, true);
-    total.alignment = Qt::AlignRight | Qt::AlignTop;
-
-    report::Band &pie = r.pageFooter();
-    pie.height = 32;
-    core::AnadirPieInforme(pie);
+    m_titulo = &listado_compras::Montar(
+        m_informe, m_lineas.get(),
+        {{"RefProveedor", "RefMatProveedor", 90}, {"Unidad", "Unidad", 36}, {"Material", "DescMaterial", 0},
+         {"Cantidad", "Cantidad", AnchoCantidad, "#,##0.00"}, {"Pendiente", "CantidadPendiente", AnchoCantidad, "#,##0.00"},
+         {"Precio", "Precio", 64, "#,##0.00##"}, {"Dto1", "Dto1", 40, "#,##0.00"}, {"Dto2", "Dto2", 40, "#,##0.00"},
+         {"Total", "Total", 70, "#,##0.00"}},
+        {"laDocumento", "laFecha", "laOrigen", "laDestino"});
+    listado_compras::Anadir_Suma(m_informe, "Total", "Total");
 }
 
 void TFormListRecepcionesFicha::rotular()
 {
-    const std::pair<const char *, QString> titulos[] = {
-        {"RefProveedor", tr("Ref. Proveedor")}, {"Unidad", tr("Ud.")},     {"Material", tr("Material")},
-        {"Cantidad", tr("Cantidad")},           {"Pendiente", tr("Pendiente")}, {"Precio", tr("Precio")},
-        {"Dto1", tr("Dto1")},                   {"Dto2", tr("Dto2")},      {"Total", tr("Total")}};
-    for (const auto &[nombre, titulo] : titulos)
-        m_informe.findElement(QStringLiteral("lb") + QLatin1String(nombre))->text = titulo;
+    listado_compras::Rotular(m_informe, {{"RefProveedor", tr("Ref. Proveedor")}, {"Unidad", tr("Ud.")},
+                                         {"Material", tr("Material")}, {"Cantidad", tr("Cantidad")},
+                                         {"Pendiente", tr("Pendiente")}, {"Precio", tr("Precio")},
+                                         {"Dto1", tr("Dto1")}, {"Dto2", tr("Dto2")}, {"Total", tr("Total")}});
 
     const db::QueryDataset &c = *m_cabecera;
     const bool hay = c.isActive() && !c.isEmpty();
@@ -206,7 +121,7 @@ void TFormListRecepcionesFicha::Preparar(int idMovAlmacen)
         report::Element *material = m_informe.findElement(b + QStringLiteral("Material"));
         pendiente->enabled = hayPendiente;
         const double sitioCantidad = pendiente->left - (hayPendiente ? Ensanche : 0);
-        const double anchoMaterial = sitioCantidad - Hueco - material->left;
+        const double anchoMaterial = sitioCantidad - listado_compras::Hueco - material->left;
         cantidad->left = sitioCantidad;
         material->width = anchoMaterial;
     }

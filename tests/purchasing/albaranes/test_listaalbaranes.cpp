@@ -1,5 +1,10 @@
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/albaranes/tformcomprasrecepcionesbuscar.h"
+#include "purchasing/albaranes/tformcomprasrecepcioneslistados.h"
+#include "purchasing/albaranes/tformlistrecepciones.h"
+
+#include "platform/db/memdataset.h"
+#include "platform/report/document.h"
 
 #include "platform/db/querydataset.h"
 #include "platform/ui/datagrid.h"
@@ -12,6 +17,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 using namespace kuvo;
@@ -352,6 +358,114 @@ TEST_F(ListaAlbaranes, ASearchedSiteListsTheNotesFromItAndToIt)
     EXPECT_EQ(w.qrRecepciones->recordCount(), 1);
 }
 
+class ListadosAlbaranes : public ListaAlbaranes {
+protected:
+    void SetUp() override
+    {
+        ListaAlbaranes::SetUp();
+        db().execute(db::SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, PROPIEDAD) VALUES (7, 'P-7', "
+                                      "'Nave Ebro', 'Cliente Uno'), (8, 'P-8', 'Puente Sil', '')"));
+        criterios = Criterios::Semana(QDate(2026, 3, 3));
+        criterios.texto = QStringLiteral("Albaranes de la semana");
+    }
+    // The listings' rows: the texts after the last column heading.
+    static QStringList filasListado(const report::Document &doc, const QString &ultimoTitulo)
+    {
+        QStringList t = textos(doc);
+        const qsizetype i = t.indexOf(ultimoTitulo);
+        return i < 0 ? t : t.mid(i + 1);
+    }
+    Criterios criterios;
+};
+
+TEST_F(ListadosAlbaranes, TheLineListingsNegateReturnsAndTotalWhatTheyShow)
+{
+    recibidoEnAlmacen(8);
+    devueltoDeAlmacen(2);
+    for (bool porProyecto : {false, true}) {
+        SCOPED_TRACE(porProyecto);
+        TFormListRecepcionesTodos listado(porProyecto);
+        listado.Preparar(criterios);
+        const auto doc = listado.Documento();
+        const QStringList t = textos(*doc);
+        EXPECT_TRUE(t.contains(QStringLiteral("Ficha de albaranes")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Albaranes de la semana")));
+        EXPECT_TRUE(t.contains(porProyecto ? QStringLiteral("Proyecto") : QStringLiteral("Referencia")));
+        const QStringList filas = filasListado(*doc, QStringLiteral("Total"));
+        EXPECT_EQ(filas.mid(0, 11), (QStringList{"03/03/2026", "Suministros Ebro", "A-1", "Cable", "8,00", "0,00",
+                                                  "10,00", "0,00", "0,00", "80,00", "03/03/2026"}));
+        EXPECT_TRUE(filas.join(u'|').contains(QStringLiteral("Cable|-2,00|0,00|10,00|0,00|0,00|-20,00|60,00")))
+            << filas.join(u'|').toStdString();
+    }
+}
+
+TEST_F(ListadosAlbaranes, TheSummaryByProjectTakesSiteReturnsOffAndLeavesWarehousesOut)
+{
+    registrado(ProveedorAObra, 100, LugarStock::Proveedor(), LugarStock::Obra(7));
+    registrado(ObraAProveedor, 15, LugarStock::Obra(7), LugarStock::Proveedor());
+    const int fuera = registrado(ProveedorAObra, 5, LugarStock::Proveedor(), LugarStock::Obra(8));
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET Fecha = :f WHERE IdMovAlmacen = :n")
+                     .bind("f", QDate(2026, 1, 5))
+                     .bind("n", fuera));
+    registrado(ObraAProveedor, 3, LugarStock::Obra(8), LugarStock::Proveedor());
+    recibidoEnAlmacen(8);
+    devueltoDeAlmacen(2);
+    TFormListRecepcionesResumenProyectos listado;
+    listado.Preparar(criterios);
+    db::MemDataset &t = listado.tbResumenProyectos();
+    QStringList filas;
+    for (t.first(); !t.eof(); t.next())
+        filas << QStringLiteral("%1|%2|%3|%4").arg(t.field("CODPROYECTO").asString(),
+                                                    t.field("DESCRIPCIONPROYECTO").asString(),
+                                                    t.field("TOTALPROYECTO").asMoney().toString(),
+                                                    t.field("CLIENTE").asString());
+    filas.sort();
+    EXPECT_EQ(filas, (QStringList{"P-7|Nave Ebro|850.0000|Cliente Uno", "P-8|Puente Sil|-30.0000|"}));
+    const QStringList texto = textos(*listado.Documento());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Resumen de Proyectos")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("820,00"))) << texto.join(u'|').toStdString();
+}
+
+TEST_F(ListadosAlbaranes, TheDialogPreviewsTheChosenListingOfTheSelectionOrOfTheFocusedNote)
+{
+    const int n = recibidoEnAlmacen(8);
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET Pagado = TRUE"));
+    struct Caso {
+        QRadioButton *TFormComprasRecepcionesListados::*opcion;
+        const char *titulo;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {&TFormComprasRecepcionesListados::rbRelacionMovimientos, "Relación de albaranes", "Si"},
+        {&TFormComprasRecepcionesListados::rbFichaMovimiento, "Albarán entregado en almacén", "Almacén: Central"},
+        {&TFormComprasRecepcionesListados::rbFichaTodosMaterial, "Ficha de albaranes", "EB-10"},
+        {&TFormComprasRecepcionesListados::rbFichaTodosProyecto, "Ficha de albaranes", "Proyecto"},
+        {&TFormComprasRecepcionesListados::rbResumenPorProyectos, "Resumen de Proyectos", "Cliente"},
+    };
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENLIN SET RefMatProveedor = 'EB-10'"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        DialogScript guion;
+        std::shared_ptr<const report::Document> doc;
+        guion.answerDialog(
+            [&](QDialog *d) {
+                auto *f = qobject_cast<TFormComprasRecepcionesListados *>(d);
+                EXPECT_TRUE(f->rbRelacionMovimientos->isChecked());
+                (f->*c.opcion)->setChecked(true);
+                guardarPreview(guion, doc);
+                f->bbAceptar->click();
+                return d->result();
+            },
+            QStringLiteral("FormComprasRecepcionesListados"));
+        TFormComprasRecepcionesListados::Mostrar(criterios, n);
+        guion.verifyDone();
+        ASSERT_TRUE(doc);
+        const QStringList t = textos(*doc);
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.titulo))) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.texto))) << t.join(u'|').toStdString();
+    }
+}
+
 TEST_F(ListaAlbaranes, TheListFitsTheScreenInEveryLanguage)
 {
     recibidoEnAlmacen(8);
@@ -366,6 +480,9 @@ TEST_F(ListaAlbaranes, TheListFitsTheScreenInEveryLanguage)
         DialogScript guion;
         guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); }, QStringLiteral("FormComprasRecepcionesBuscar"));
         EXPECT_FALSE(TFormComprasRecepcionesBuscar::Elegir_Criterios());
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); },
+                           QStringLiteral("FormComprasRecepcionesListados"));
+        TFormComprasRecepcionesListados::Mostrar(Criterios::Semana(QDate(2026, 3, 3)), 0);
         guion.verifyDone();
     });
 }
