@@ -50,7 +50,7 @@ TFormComprasRecepcionesListados::TFormComprasRecepcionesListados(const albaranes
     }
     columna->addStretch(1);
     columna->addLayout(pie);
-    setFixedSize(420, 220);
+    setFixedSize(500, 220);
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });

@@ -33,9 +33,11 @@ report::Element &Montar(report::Report &r, db::Dataset *datos, std::initializer_
     core::AnadirLogoInforme(cabecera);
     report::Element &titulo = core::AnadirTituloInforme(cabecera, QString());
     const double ancho = 470;
+    // A single line is the selection's caption, which may take several.
+    const double alto = lineas.size() == 1 ? 72 : 16;
     int i = 0;
     for (const char *nombre : lineas) {
-        report::Element &e = cabecera.addLabel(QString(), r.contentWidth() - ancho, 84 + i++ * 18, ancho, 16,
+        report::Element &e = cabecera.addLabel(QString(), r.contentWidth() - ancho, 84 + i++ * 18, ancho, alto,
                                                QLatin1String(nombre));
         e.font = arial(10);
         e.wordWrap = true;
