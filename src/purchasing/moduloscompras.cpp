@@ -4,6 +4,7 @@
 #include "projects/maestros/ventanas/tformarchivos.h"
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/almacenes/tformalmacenes.h"
+#include "purchasing/pedidos/tformcompraspedidos.h"
 
 namespace kuvo::purchasing {
 
@@ -15,6 +16,9 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("RecepProvAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasRecepciones>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("PedidosProvAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasPedidos>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing

@@ -1,6 +1,7 @@
 #include "purchasing/albaranes/criteriosalbaranes.h"
 
 #include "purchasing/albaranes/consultaalbaranes.h"
+#include "purchasing/comun/bloqueocompras.h"
 
 namespace kuvo::purchasing::albaranes {
 
@@ -50,7 +51,7 @@ db::SqlStatement CriteriosAlbaranes::Condicion() const
 CriteriosAlbaranes CriteriosAlbaranes::Semana(const QDate &hoy)
 {
     CriteriosAlbaranes c;
-    c.desde = hoy.addDays(1 - hoy.dayOfWeek());
+    c.desde = Lunes_De(hoy);
     c.hasta = c.desde.addDays(6);
     return c;
 }

@@ -20,6 +20,8 @@
 #include "projects/maestros/ventanas/conexionmaestros.h"
 
 #include "purchasing/comun/barracompras.h"
+#include "purchasing/comun/bloqueocompras.h"
+#include "purchasing/comun/listacompras.h"
 
 #include <QStyle>
 #include <QToolBar>
@@ -28,46 +30,14 @@
 
 namespace kuvo::purchasing {
 
-namespace {
 
-// The note's header held for this workstation while it is changed or deleted; released on
-// every way out.
-class BloqueoAlbaran {
-public:
-    explicit BloqueoAlbaran(int idMovAlmacen)
-        : m_tabla(projects::Conexion_Maestros(), QStringLiteral("BD_MOVSALMACENCAB"))
-    {
-        m_tabla.setObjectName(QStringLiteral("TbLkMovsAlmacenCab"));
-        m_tomado = core::BloquearRegistros(m_tabla, QStringLiteral("IdMovAlmacen"), idMovAlmacen);
-        if (!m_tomado)
-            core::MostrarMensajeInfo(core::slKuvo("IDS_99"));
-    }
-    ~BloqueoAlbaran() { core::CerrarTabla(m_tabla); }
-    BloqueoAlbaran(const BloqueoAlbaran &) = delete;
-    BloqueoAlbaran &operator=(const BloqueoAlbaran &) = delete;
-    bool tomado() const { return m_tomado; }
-
-private:
-    db::TableDataset m_tabla;
-    bool m_tomado = false;
-};
-
-} // namespace
-
-TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent) : ListaCompras("FormComprasRecepciones", "IdMovAlmacen", parent)
 {
-    setObjectName(QStringLiteral("FormComprasRecepciones"));
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    qrRecepciones = new db::QueryDataset(projects::Conexion_Maestros(), this);
+    qrRecepciones = m_consulta;
     qrRecepciones->setObjectName(QStringLiteral("qrRecepciones"));
-    qrRecepciones->setUpdateTable(QString(), QStringLiteral("IdMovAlmacen"));
-    qrRecepciones->setReadOnly(true);
     Anadir_Campos_Calculados(*qrRecepciones);
 
-    QToolBar *barra = Crear_Barra(this);
+    QToolBar *barra = m_barra;
     const auto boton = [&](QToolButton *&b, const char *nombre, QStyle::StandardPixmap icono,
                            void (TFormComprasRecepciones::*accion)()) {
         b = Anadir_Boton(barra, nombre, icono);
@@ -85,25 +55,13 @@ TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
     boton(sbInfo, "sbInfo", QStyle::SP_MessageBoxQuestion, nullptr);
     connect(sbInfo, &QToolButton::clicked, this, [this] { TFormComprasRecepcionesFichaInfo::Mostrar(this); });
 
-    grRecepciones = new ui::DataGrid(this);
+    grRecepciones = m_rejilla;
     grRecepciones->setObjectName(QStringLiteral("grRecepciones"));
-    grRecepciones->setEditable(false);
-    grRecepciones->setSelection(ui::DataGrid::Selection::Row);
-    grRecepciones->setRowIndicatorVisible(true);
-    grRecepciones->setGridLinesVisible(true);
-    grRecepciones->setInsertDeleteKeysIgnored(true);
-    grRecepciones->setFitToWidth(true);
     for (const char *banda : {"FechaTipo", "Documento", "Origen", "Destino"})
         grRecepciones->addBand({.name = QLatin1String(banda)});
-    const auto columna = [this](const char *campo, const char *banda, int ancho, bool llenar = false) {
-        grRecepciones->addColumn({.name = QLatin1String(campo), .field = QLatin1String(campo),
-                                  .band = QLatin1String(banda), .width = ancho, .fill = llenar});
-    };
     columna("Fecha", "FechaTipo", 80);
     columna("DescTipoMov", "FechaTipo", 250);
-    grRecepciones->addColumn({.name = QStringLiteral("Pagado"), .field = QStringLiteral("Pagado"),
-                              .band = QStringLiteral("FechaTipo"), .width = 50,
-                              .editor = std::make_shared<ui::CheckEditor>()});
+    columna("Pagado", "FechaTipo", 50, false, true);
     columna("RefProveedor", "Documento", 110);
     columna("clcPedido", "Documento", 80);
     columna("DescOrigen", "Origen", 260, true);
@@ -112,15 +70,9 @@ TFormComprasRecepciones::TFormComprasRecepciones(QWidget *parent)
         return db::values::toBool(grRecepciones->value(fila, QStringLiteral("ELIMINADO"))) ? QStringLiteral("ProjecteEliminat")
                                                                                         : QString();
     };
-    grRecepciones->setDataset(qrRecepciones);
     connect(grRecepciones, &ui::DataGrid::rowDoubleClicked, this, [this] { sbVerClick(); });
 
-    auto *columnas = new QVBoxLayout(this);
-    columnas->setContentsMargins(0, 0, 0, 0);
-    columnas->setSpacing(0);
-    columnas->addWidget(barra);
-    columnas->addWidget(grRecepciones, 1);
-    resize(1180, 560);
+    montar();
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
@@ -171,13 +123,6 @@ void TFormComprasRecepciones::Anadir_Campos_Calculados(db::QueryDataset &q)
     };
 }
 
-TFormComprasRecepciones::~TFormComprasRecepciones()
-{
-    // The grid goes first: it must not hear of the list closing.
-    delete grRecepciones;
-    grRecepciones = nullptr;
-}
-
 void TFormComprasRecepciones::retraducir()
 {
     if (m_semana)
@@ -209,15 +154,9 @@ void TFormComprasRecepciones::retraducir()
         qrRecepciones->refresh();
 }
 
-void TFormComprasRecepciones::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    Mostrar_Semana(QDate::currentDate());
-    grRecepciones->setFocus();
-}
+db::SqlStatement TFormComprasRecepciones::sentencia() const { return albaranes::Sentencia_Albaranes(m_criterios); }
+
+void TFormComprasRecepciones::primeraVista() { Mostrar_Semana(QDate::currentDate()); }
 
 void TFormComprasRecepciones::Mostrar_Semana(const QDate &hoy)
 {
@@ -235,23 +174,9 @@ void TFormComprasRecepciones::Mostrar_Criterios(const albaranes::CriteriosAlbara
     reabrir(0);
 }
 
-int TFormComprasRecepciones::Albaran_Actual() const
-{
-    return vacia() ? 0 : qrRecepciones->field("IdMovAlmacen").asInt();
-}
-
-bool TFormComprasRecepciones::vacia() const { return !qrRecepciones->isActive() || qrRecepciones->isEmpty(); }
+int TFormComprasRecepciones::Albaran_Actual() const { return actual(); }
 
 bool TFormComprasRecepciones::eliminado() const { return qrRecepciones->field("ELIMINADO").asBool(); }
-
-void TFormComprasRecepciones::reabrir(int idMovAlmacen)
-{
-    qrRecepciones->close();
-    qrRecepciones->setSql(albaranes::Sentencia_Albaranes(m_criterios));
-    qrRecepciones->open();
-    if (idMovAlmacen == 0 || !qrRecepciones->locate(QStringLiteral("IdMovAlmacen"), {idMovAlmacen}))
-        qrRecepciones->first();
-}
 
 void TFormComprasRecepciones::sbNuevoClick()
 {
@@ -283,7 +208,7 @@ void TFormComprasRecepciones::sbModificarClick()
     const int numero = Albaran_Actual();
     const int tipo = qrRecepciones->field("TipoMov").asInt();
     {
-        BloqueoAlbaran bloqueo(numero);
+        BloqueoCompras bloqueo(QStringLiteral("BD_MOVSALMACENCAB"), QStringLiteral("IdMovAlmacen"), numero);
         if (!bloqueo.tomado())
             return;
         TFormComprasRecepcionesFicha::Editar_Albaran(numero, tipo, this);
@@ -309,7 +234,7 @@ void TFormComprasRecepciones::sbEliminarClick()
     }
     const bool devolucion = albaranes::Es_Devolucion(qrRecepciones->field("TipoMov").asInt());
     {
-        BloqueoAlbaran bloqueo(Albaran_Actual());
+        BloqueoCompras bloqueo(QStringLiteral("BD_MOVSALMACENCAB"), QStringLiteral("IdMovAlmacen"), Albaran_Actual());
         if (!bloqueo.tomado())
             return;
         const QString pregunta =

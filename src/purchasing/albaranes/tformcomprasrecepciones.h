@@ -2,7 +2,7 @@
 
 #include "purchasing/albaranes/criteriosalbaranes.h"
 
-#include <QWidget>
+#include "purchasing/comun/listacompras.h"
 
 class QToolButton;
 
@@ -18,12 +18,11 @@ namespace kuvo::purchasing {
 // "Albaranes de Proveedor": the delivery notes and returns of the week (or of the last search),
 // to create, view, modify and delete, with stock and orders put back. The window frees itself
 // when closed.
-class TFormComprasRecepciones : public QWidget {
+class TFormComprasRecepciones : public ListaCompras {
     Q_OBJECT
 
 public:
     explicit TFormComprasRecepciones(QWidget *parent = nullptr);
-    ~TFormComprasRecepciones() override;
 
     // The type and both places of each note described, and its order or free order code.
     static void Anadir_Campos_Calculados(db::QueryDataset &q);
@@ -55,19 +54,14 @@ public:
     void sbBuscarClick();
     void sbImprimirClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    db::SqlStatement sentencia() const override;
+    void primeraVista() override;
     void retraducir();
-    bool vacia() const;
     bool eliminado() const;
-    // Opens the list again on the note of that number, or on the first row when it is gone.
-    void reabrir(int idMovAlmacen);
 
     albaranes::CriteriosAlbaranes m_criterios;
     bool m_semana = true;
-    bool m_mostrado = false;
 };
 
 } // namespace kuvo::purchasing
