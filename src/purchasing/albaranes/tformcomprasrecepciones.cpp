@@ -126,9 +126,9 @@ void TFormComprasRecepciones::Anadir_Campos_Calculados(db::QueryDataset &q)
 void TFormComprasRecepciones::retraducir()
 {
     if (m_semana)
-        m_criterios.texto = tr("Albaranes de proveedores. De ", "IDS_0") + m_criterios.desde.toString(QStringLiteral("dd/MM/yyyy")) +
-                            tr(" a ", "IDS_1") + m_criterios.hasta.toString(QStringLiteral("dd/MM/yyyy")) +
-                            tr(". Todos los proveedores. Todos los almacenes. Todos los proyectos.", "IDS_2");
+        m_criterios.texto = Texto_Semana(
+            tr("Albaranes de proveedores. De ", "IDS_0"), m_criterios.desde, tr(" a ", "IDS_1"),
+            tr(". Todos los proveedores. Todos los almacenes. Todos los proyectos.", "IDS_2"));
     setWindowTitle(m_criterios.texto);
     sbNuevo->setText(tr("Nuevo"));
     sbVer->setText(tr("Ver"));
@@ -137,21 +137,17 @@ void TFormComprasRecepciones::retraducir()
     sbBuscar->setText(tr("Buscar"));
     sbImprimir->setText(tr("Imprimir"));
     sbInfo->setText(tr("Tipos de Albaranes que puede Realizar"));
-    const std::pair<const char *, QString> bandas[] = {{"FechaTipo", tr("Fecha y tipo de albarán")},
-                                                       {"Documento", tr("Documento")},
-                                                       {"Origen", tr("Origen")},
-                                                       {"Destino", tr("Destino")}};
-    for (const auto &[banda, titulo] : bandas)
-        grRecepciones->setBandCaption(QLatin1String(banda), titulo);
-    const std::pair<const char *, QString> columnas[] = {
-        {"Fecha", tr("Fecha")},         {"DescTipoMov", tr("Tipo de Albarán")},
-        {"Pagado", tr("Pagado")},       {"RefProveedor", tr("Albarán")},
-        {"clcPedido", tr("Pedido")},    {"DescOrigen", tr("Origen del Material")},
-        {"DescDestino", tr("Destino del Material")}};
-    for (const auto &[columna, titulo] : columnas)
-        grRecepciones->setColumnCaption(QLatin1String(columna), titulo);
-    if (qrRecepciones->isActive())
-        qrRecepciones->refresh();
+    rotular({{"FechaTipo", tr("Fecha y tipo de albarán")},
+             {"Documento", tr("Documento")},
+             {"Origen", tr("Origen")},
+             {"Destino", tr("Destino")}},
+            {{"Fecha", tr("Fecha")},
+             {"DescTipoMov", tr("Tipo de Albarán")},
+             {"Pagado", tr("Pagado")},
+             {"RefProveedor", tr("Albarán")},
+             {"clcPedido", tr("Pedido")},
+             {"DescOrigen", tr("Origen del Material")},
+             {"DescDestino", tr("Destino del Material")}});
 }
 
 db::SqlStatement TFormComprasRecepciones::sentencia() const { return albaranes::Sentencia_Albaranes(m_criterios); }

@@ -69,6 +69,22 @@ void ListaCompras::showEvent(QShowEvent *event)
     m_rejilla->setFocus();
 }
 
+void ListaCompras::rotular(Rotulos bandas, Rotulos columnas)
+{
+    for (const auto &[banda, titulo] : bandas)
+        m_rejilla->setBandCaption(QLatin1String(banda), titulo);
+    for (const auto &[columna, titulo] : columnas)
+        m_rejilla->setColumnCaption(QLatin1String(columna), titulo);
+    if (m_consulta->isActive())
+        m_consulta->refresh();
+}
+
+QString ListaCompras::Texto_Semana(const QString &antes, const QDate &lunes, const QString &a, const QString &despues)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return antes + lunes.toString(formato) + a + lunes.addDays(6).toString(formato) + despues;
+}
+
 int ListaCompras::actual() const { return vacia() ? 0 : m_consulta->field(m_clave).asInt(); }
 
 bool ListaCompras::vacia() const { return !m_consulta->isActive() || m_consulta->isEmpty(); }

@@ -2,7 +2,11 @@
 
 #include "platform/db/sqlstatement.h"
 
+#include <QDate>
 #include <QString>
+
+#include <initializer_list>
+#include <utility>
 #include <QWidget>
 
 class QToolBar;
@@ -42,6 +46,11 @@ protected:
     bool vacia() const;
     // A column of the grid; a check box for a logical field.
     void columna(const char *campo, const char *banda, int ancho, bool llenar = false, bool marca = false);
+    // The bands' and columns' captions; the list shown again in the new texts.
+    using Rotulos = std::initializer_list<std::pair<const char *, QString>>;
+    void rotular(Rotulos bandas, Rotulos columnas);
+    // "<antes>Monday<a>Sunday<despues>", the week's caption.
+    static QString Texto_Semana(const QString &antes, const QDate &lunes, const QString &a, const QString &despues);
     // The list's layout: the tool bar above the grid.
     void montar();
 

@@ -86,9 +86,9 @@ TFormComprasPedidos::TFormComprasPedidos(QWidget *parent) : ListaCompras("FormCo
 void TFormComprasPedidos::retraducir()
 {
     if (m_semana)
-        m_criterios.texto = tr("Pedidos a proveedores. De ", "IDS_0") + m_criterios.desde.toString(QStringLiteral("dd/MM/yyyy")) +
-                            tr(" a ", "IDS_1") + m_criterios.hasta.toString(QStringLiteral("dd/MM/yyyy")) +
-                            tr(". Todos los proveedores. Todos los almacenes. Todos los proyectos.", "IDS_2");
+        m_criterios.texto = Texto_Semana(
+            tr("Pedidos a proveedores. De ", "IDS_0"), m_criterios.desde, tr(" a ", "IDS_1"),
+            tr(". Todos los proveedores. Todos los almacenes. Todos los proyectos.", "IDS_2"));
     setWindowTitle(m_criterios.texto);
     sbNuevo->setText(tr("Nuevo"));
     sbVer->setText(tr("Ver"));
@@ -97,21 +97,17 @@ void TFormComprasPedidos::retraducir()
     sbGenerarAlbaran->setText(tr("Generar Albarán..."));
     sbBuscar->setText(tr("Buscar"));
     sbImprimir->setText(tr("Imprimir"));
-    const std::pair<const char *, QString> bandas[] = {{"Fechas", tr("Fecha, fecha de entrega y tipo de pedido")},
-                                                       {"Documento", tr("Documento")},
-                                                       {"Origen", tr("Origen")},
-                                                       {"Destino", tr("Destino")}};
-    for (const auto &[banda, titulo] : bandas)
-        grPedidos->setBandCaption(QLatin1String(banda), titulo);
-    const std::pair<const char *, QString> columnas[] = {
-        {"Fecha", tr("Fecha")},           {"FechaEntrega", tr("Entrega")},
-        {"DescTipoPedido", tr("Tipo de pedido")}, {"FlagPendiente", tr("Pdte?")},
-        {"DescDocumento", tr("Nº de Pedido")},    {"DescOrigen", tr("Origen del Material")},
-        {"DescDestino", tr("Destino del Material")}};
-    for (const auto &[columna, titulo] : columnas)
-        grPedidos->setColumnCaption(QLatin1String(columna), titulo);
-    if (qrPedidos->isActive())
-        qrPedidos->refresh();
+    rotular({{"Fechas", tr("Fecha, fecha de entrega y tipo de pedido")},
+             {"Documento", tr("Documento")},
+             {"Origen", tr("Origen")},
+             {"Destino", tr("Destino")}},
+            {{"Fecha", tr("Fecha")},
+             {"FechaEntrega", tr("Entrega")},
+             {"DescTipoPedido", tr("Tipo de pedido")},
+             {"FlagPendiente", tr("Pdte?")},
+             {"DescDocumento", tr("Nº de Pedido")},
+             {"DescOrigen", tr("Origen del Material")},
+             {"DescDestino", tr("Destino del Material")}});
 }
 
 db::SqlStatement TFormComprasPedidos::sentencia() const { return pedidos::Sentencia_Pedidos(m_criterios); }
