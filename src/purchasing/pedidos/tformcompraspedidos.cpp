@@ -4,6 +4,7 @@
 #include "purchasing/comun/barracompras.h"
 #include "purchasing/comun/bloqueocompras.h"
 #include "purchasing/comun/listacompras.h"
+#include "purchasing/pedidos/tformcompraspedidosbuscar.h"
 #include "purchasing/pedidos/tformcompraspedidosficha.h"
 
 #include "core/datos/rutinasdatos.h"
@@ -59,9 +60,8 @@ TFormComprasPedidos::TFormComprasPedidos(QWidget *parent) : ListaCompras("FormCo
     boton(sbGenerarAlbaran, "sbGenerarAlbaran", QStyle::SP_ArrowForward, &TFormComprasPedidos::sbGenerarAlbaranClick);
     boton(sbBuscar, "sbBuscar", QStyle::SP_FileDialogDetailedView, &TFormComprasPedidos::sbBuscarClick);
     boton(sbImprimir, "sbImprimir", QStyle::SP_FileIcon, &TFormComprasPedidos::sbImprimirClick);
-    // The order search and listings are not built yet: their buttons stay out of sight.
-    for (QToolButton *b : {sbBuscar, sbImprimir})
-        barra->actions().at(barra->actions().size() - (b == sbBuscar ? 2 : 1))->setVisible(false);
+    // The order listings are not built yet: their button stays out of sight.
+    barra->actions().constLast()->setVisible(false);
 
     grPedidos = m_rejilla;
     grPedidos->setObjectName(QStringLiteral("grPedidos"));
@@ -259,7 +259,11 @@ void TFormComprasPedidos::sbGenerarAlbaranClick()
     reabrir(numero);
 }
 
-void TFormComprasPedidos::sbBuscarClick() {}
+void TFormComprasPedidos::sbBuscarClick()
+{
+    if (const auto criterios = TFormComprasPedidosBuscar::Elegir_Criterios(this))
+        Mostrar_Criterios(*criterios);
+}
 
 void TFormComprasPedidos::sbImprimirClick()
 {

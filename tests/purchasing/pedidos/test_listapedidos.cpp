@@ -1,10 +1,16 @@
 #include "purchasing/pedidos/tformcompraspedidos.h"
+#include "purchasing/pedidos/tformcompraspedidosbuscar.h"
 
 #include "platform/db/querydataset.h"
 
 #include "../albaranes/albaranfixture.h"
 #include "../enpantalla.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace kuvo;
@@ -157,6 +163,58 @@ TEST_F(ListaPedidos, AnOrderHeldElsewhereIsLeftAloneAndOneWithNothingReceivedIsD
     EXPECT_TRUE(w.qrPedidos->isEmpty());
 }
 
+TEST_F(ListaPedidos, TheSearchRefusesReversedIntervalsAndGivesItsCriteriaAndCaption)
+{
+    pedido();
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto *f = qobject_cast<TFormComprasPedidosBuscar *>(d);
+            EXPECT_TRUE(f->cbFechas->isChecked());
+            EXPECT_FALSE(f->cbEntrega->isChecked());
+            EXPECT_EQ(f->dtDesde->date(), QDate(2026, 3, 1));
+            EXPECT_EQ(f->dtHasta->date(), QDate(2026, 3, 31));
+            f->cbFechas->click();
+            guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe escoger un criterio de selección como mínimo. "));
+            EXPECT_FALSE(f->bbAceptarClick());
+            // A date changed by the user ticks its interval.
+            f->dtEntregaHasta->setFocus();
+            emit f->dtEntregaHasta->userDateChanged(QDate(2026, 2, 1));
+            f->dtEntregaHasta->setDate(QDate(2026, 2, 1));
+            EXPECT_TRUE(f->cbEntrega->isChecked());
+            guion.answerMessage(ui::Answer::Ok, QStringLiteral("El intervalo de fechas de entrega no es correcto."));
+            EXPECT_FALSE(f->bbAceptarClick());
+            f->cbEntrega->setChecked(false);
+            f->coTipo->setCurrentIndex(0);
+            emit f->coTipo->activated(0);
+            EXPECT_TRUE(f->cbTipo->isChecked());
+            proveedor(guion);
+            f->sbSelOrigenClick();
+            EXPECT_TRUE(f->cbOrigen->isChecked());
+            EXPECT_TRUE(f->bbAceptarClick());
+            return d->result();
+        },
+        QStringLiteral("FormComprasPedidosBuscar"));
+    TFormComprasPedidosBuscar f;
+    const auto c = f.Obtener_Criterios(QDate(2026, 3, 17));
+    guion.verifyDone();
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->porFechas);
+    EXPECT_EQ(c->proveedor, 3);
+    EXPECT_EQ(c->tipoPedido, 0);
+    EXPECT_EQ(c->texto, QStringLiteral("Pedidos a proveedor. Tipo de pedido: A servir en obra. Proveedor: Suministros "
+                                       "Ebro"));
+    TFormComprasPedidos w;
+    w.Mostrar_Criterios(*c);
+    EXPECT_EQ(w.qrPedidos->recordCount(), 1);
+    EXPECT_EQ(w.windowTitle(), c->texto);
+    // A cancelled search leaves the list as it was.
+    guion.answerDialog([](QDialog *d) { d->reject(); return d->result(); }, QStringLiteral("FormComprasPedidosBuscar"));
+    w.sbBuscarClick();
+    guion.verifyDone();
+    EXPECT_EQ(w.windowTitle(), c->texto);
+}
+
 TEST_F(ListaPedidos, TheListFitsTheScreenInEveryLanguage)
 {
     pedido();
@@ -168,6 +226,10 @@ TEST_F(ListaPedidos, TheListFitsTheScreenInEveryLanguage)
         EXPECT_TRUE(textsWhole(w));
         EXPECT_EQ(castellanoLeftovers(w), QStringList());
         w->close();
+        DialogScript guion;
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); }, QStringLiteral("FormComprasPedidosBuscar"));
+        EXPECT_FALSE(TFormComprasPedidosBuscar::Elegir_Criterios());
+        guion.verifyDone();
     });
 }
 
