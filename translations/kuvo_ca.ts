@@ -16140,6 +16140,326 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidos</name>
+    <message>
+        <source>Pedido a servir en obra</source>
+        <comment>IDS_29</comment>
+        <translation>Comanda a servir a obra</translation>
+    </message>
+    <message>
+        <source>Pedido a servir en almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Comanda a servir a magatzem</translation>
+    </message>
+    <message>
+        <source>Pedido: </source>
+        <comment>IDS_30</comment>
+        <translation>Comanda: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_31</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_33</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_32</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Comandes a proveïdors. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Tots els proveïdors. Tots els magatzems. Tots els projectes.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Generar Albarán...</source>
+        <translation>Generar Albarà...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Fecha, fecha de entrega y tipo de pedido</source>
+        <translation>Data, data de lliurament i tipus de comanda</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Lliurament</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipus de comanda</translation>
+    </message>
+    <message>
+        <source>Pdte?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Nº de Pedido</source>
+        <translation>Núm. de Comanda</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origen del Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destinació del Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para consultar.</source>
+        <comment>IDS_39</comment>
+        <translation>Ha de seleccionar una comanda per consultar-la.</translation>
+    </message>
+    <message>
+        <source>¿Quiere cerrar el pedido y cancelar el pendiente de recibir del mismo? </source>
+        <comment>IDS_7</comment>
+        <translation>Vol tancar la comanda i cancel·lar-ne el pendent de rebre? </translation>
+    </message>
+    <message>
+        <source>No se ha podido cerrar el pedido.</source>
+        <translation>No s&apos;ha pogut tancar la comanda.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para modificar.</source>
+        <comment>IDS_4</comment>
+        <translation>Ha de seleccionar una comanda per modificar-la.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_6</comment>
+        <translation>Aquesta comanda està parcialment servida. No en pot modificar les línies. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_10</comment>
+        <translation>Aquesta comanda està parcialment servida i tancada. No en pot modificar les línies. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para eliminar.</source>
+        <comment>IDS_40</comment>
+        <translation>Ha de seleccionar una comanda per eliminar-la.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede eliminarlo. </source>
+        <comment>IDS_42</comment>
+        <translation>Aquesta comanda està parcialment servida. No la pot eliminar. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede eliminarlo. </source>
+        <comment>IDS_46</comment>
+        <translation>Aquesta comanda està parcialment servida i tancada. No la pot eliminar. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el pedido seleccionado? </source>
+        <comment>IDS_47</comment>
+        <translation>Està segur d&apos;eliminar la comanda seleccionada? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el pedido.</source>
+        <translation>No s&apos;ha pogut eliminar la comanda.</translation>
+    </message>
+    <message>
+        <source>Pedido eliminado</source>
+        <comment>IDS_50</comment>
+        <translation>Comanda eliminada</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para poder generar el albarán.</source>
+        <comment>IDS_51</comment>
+        <translation>Ha de seleccionar una comanda per poder generar l&apos;albarà.</translation>
+    </message>
+    <message>
+        <source>El pedido seleccionado no está pendiente. </source>
+        <comment>IDS_52</comment>
+        <translation>La comanda seleccionada no està pendent. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_28</comment>
+        <translation>La llista de resultats està buida. No hi ha res per imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Tots els proveïdors &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Pedidos a Proveedor</source>
+        <translation>Selecció de Comandes a Proveïdor</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha en el Intervalo...</source>
+        <translation>Seleccionar les Comandes amb Data a l&apos;Interval...</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha de Entrega en el Intervalo...</source>
+        <translation>Seleccionar les Comandes amb Data de Lliurament a l&apos;Interval...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origen:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destinació:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Magatzem</translation>
+    </message>
+    <message>
+        <source>A servir en obra</source>
+        <translation>A servir a obra</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <translation>A servir a magatzem</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de pedido &gt;</source>
+        <translation>&lt; Tots els tipus de comanda &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <translation>&lt; Tots els magatzems &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Totes les obres &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_15</comment>
+        <translation>Heu d&apos;escollir un criteri de selecció com a mínim. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>L&apos;interval de dates no és correcte.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas de entrega no es correcto.</source>
+        <comment>IDS_17</comment>
+        <translation>L&apos;interval de dates de lliurament no és correcte.</translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor entre </source>
+        <comment>IDS_0</comment>
+        <translation>Comandes a proveïdor entre </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor. </source>
+        <comment>IDS_3</comment>
+        <translation>Comandes a proveïdor. </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega entre </source>
+        <comment>IDS_4</comment>
+        <translation>Data de lliurament entre </translation>
+    </message>
+    <message>
+        <source>Tipo de pedido: </source>
+        <comment>IDS_7</comment>
+        <translation>Tipus de comanda: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_10</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_14</comment>
+        <translation> Magatzem de destinació: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_12</comment>
+        <translation> Projecte de destinació: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
     <message>
         <source>Ud.</source>
@@ -16382,6 +16702,363 @@ Contrasenya de la còpia:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>Carregant materials...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Albarà lliurat a obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Albarà lliurat a magatzem</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Devolució a proveïdor des d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Devolució a proveïdor des de magatzem</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Albarans de proveïdors. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Tots els proveïdors. Tots els magatzems. Tots els projectes.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipus d&apos;Albarans que pot Realitzar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Data i tipus d&apos;albarà</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Tipus d&apos;Albarà</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Pagat</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albarà</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Comanda</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origen del Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destinació del Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Ha de seleccionar un moviment de magatzem per visualitzar-lo.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>Ha de seleccionar un albarà per modificar-lo.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>No pot modificar un albarà que pertanyi a projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>Ha de seleccionar un albarà per eliminar-lo.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>No pot eliminar un albarà que pertanyi a projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>En eliminar una devolució s&apos;augmentarà l&apos;estoc dels materials </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>incloses en aquesta. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Està segur que vol eliminar la devolució seleccionada?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>En eliminar un albarà es rebaixarà l&apos;estoc dels materials </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>inclosos en aquest i s&apos;augmentarà el pendent de rebre </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>de la comanda associada, si n&apos;hi hagués. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Està segur que vol eliminar l&apos;albarà seleccionat?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>No és possible eliminar aquest albarà. Es produirien estocs negatius.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>No s&apos;ha pogut eliminar l&apos;albarà.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Devolució eliminada. Estocs actualitzats.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Albarà eliminat. Estocs actualitzats.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>La llista de resultats està buida. No hi ha res per imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesBuscar</name>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Totes les obres &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt; Tots els magatzems &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Tots els proveïdors &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Albaranes de Proveedor</source>
+        <translation>Selecció d&apos;Albarans de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Conjunto de Albaranes a Seleccionar. Fecha Inicial y Final...</source>
+        <translation>Conjunt d&apos;Albarans a Seleccionar. Data Inicial i Final...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origen:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destinació:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Magatzem</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>De proveïdor a obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>De proveïdor a magatzem </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>D&apos;obra a proveïdor (Devolucions)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>De magatzem a proveïdor (Devolucions)</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de albarán &gt;</source>
+        <translation>&lt; Tots els tipus d&apos;albarà &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_18</comment>
+        <translation>Heu d&apos;escollir un criteri de selecció com a mínim. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_19</comment>
+        <translation>L&apos;interval de dates no és correcte.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar un proveedor en origen o destino, nunca en ambos. </source>
+        <comment>IDS_20</comment>
+        <translation>Només pot seleccionar un proveïdor a l&apos;origen o a la destinació, mai a tots dos. </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Albaranes entre </source>
+        <comment>IDS_0</comment>
+        <translation>Albarans entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>Albaranes. </source>
+        <comment>IDS_3</comment>
+        <translation>Albarans. </translation>
+    </message>
+    <message>
+        <source>Tipo de albarán: </source>
+        <comment>IDS_4</comment>
+        <translation>Tipus d&apos;albarà: </translation>
+    </message>
+    <message>
+        <source>Proveedor de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Proveïdor d&apos;origen: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Projecte d&apos;origen: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_11</comment>
+        <translation>Magatzem d&apos;origen: </translation>
+    </message>
+    <message>
+        <source> Proveedor de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Proveïdor de destinació: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_15</comment>
+        <translation> Projecte de destinació: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_17</comment>
+        <translation> Magatzem de destinació: </translation>
     </message>
 </context>
 <context>
@@ -16679,6 +17356,155 @@ Contrasenya de la còpia:</translation>
         <comment>IDS_67</comment>
         <translation>Carregant materials...</translation>
     </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipus d&apos;Albarans que pot Realitzar</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_360</comment>
+        <translation>Estocs existents a </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFichaInfo</name>
+    <message>
+        <source>Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar </source>
+        <comment>IDS_2</comment>
+        <translation>Si no utilitza el mòdul de comandes a proveïdor podrà utilitzar </translation>
+    </message>
+    <message>
+        <source>también el módulo de movimientos de almacén para registrar </source>
+        <comment>IDS_3</comment>
+        <translation>també el mòdul de moviments de magatzem per registrar </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las devoluciones de material </source>
+        <comment>IDS_12</comment>
+        <translation>Amb aquest tipus de moviment podrà registrar les devolucions de material </translation>
+    </message>
+    <message>
+        <source>las devoluciones de material a proveedor que se vayan produciendo. </source>
+        <comment>IDS_16</comment>
+        <translation>les devolucions de material a proveïdor que es vagin produint. </translation>
+    </message>
+    <message>
+        <source>Con este tipo de albarán podrá registrar las entregas de material de </source>
+        <comment>IDS_0</comment>
+        <translation>Amb aquest tipus d&apos;albarà podrà registrar els lliuraments de material dels </translation>
+    </message>
+    <message>
+        <source>sus proveedores directamente a obra. </source>
+        <comment>IDS_1</comment>
+        <translation>seus proveïdors directament a obra. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en las distintas </source>
+        <comment>IDS_4</comment>
+        <translation>les entrades de material que es vagin produint a les diferents </translation>
+    </message>
+    <message>
+        <source>obras.</source>
+        <comment>IDS_5</comment>
+        <translation>obres.</translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material de </source>
+        <comment>IDS_6</comment>
+        <translation>Amb aquest tipus de moviment podrà registrar els lliuraments de material dels </translation>
+    </message>
+    <message>
+        <source>sus proveedores en uno de sus almacenes. </source>
+        <comment>IDS_7</comment>
+        <translation>seus proveïdors a un dels seus magatzems. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en los distintos </source>
+        <comment>IDS_10</comment>
+        <translation>les entrades de material que es vagin produint als diferents </translation>
+    </message>
+    <message>
+        <source>almacenes.</source>
+        <comment>IDS_11</comment>
+        <translation>magatzems.</translation>
+    </message>
+    <message>
+        <source>de una de sus obras a proveedor.</source>
+        <comment>IDS_13</comment>
+        <translation>d&apos;una de les seves obres a proveïdor.</translation>
+    </message>
+    <message>
+        <source>de uno de sus almacenes a proveedor. </source>
+        <comment>IDS_18</comment>
+        <translation>d&apos;un dels seus magatzems a proveïdor. </translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes</source>
+        <translation>Tipus d&apos;Albarans</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de albarán para visualizar una breve descripción</source>
+        <translation>Seleccioni el tipus d&apos;albarà per visualitzar-ne una breu descripció</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Albarán </source>
+        <translation> Descripció del Tipus d&apos;Albarà </translation>
+    </message>
+    <message>
+        <source>De Proveedor a Obra</source>
+        <translation>De Proveïdor a Obra</translation>
+    </message>
+    <message>
+        <source>De Proveedor a Almacén</source>
+        <translation>De Proveïdor a Magatzem</translation>
+    </message>
+    <message>
+        <source>De Obra a Proveedor (Devoluciones)</source>
+        <translation>D&apos;Obra a Proveïdor (Devolucions)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Proveedor (Devoluciones)</source>
+        <translation>De Magatzem a Proveïdor (Devolucions)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesListados</name>
+    <message>
+        <source>Listados de Albaranes de Proveedor</source>
+        <translation>Llistats d&apos;Albarans de Proveïdor</translation>
+    </message>
+    <message>
+        <source>Relación de Albaranes Seleccionados </source>
+        <translation>Relació d&apos;Albarans Seleccionats </translation>
+    </message>
+    <message>
+        <source>Ficha del Albarán Seleccionado</source>
+        <translation>Fitxa de l&apos;Albarà Seleccionat</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Ref. Material)</source>
+        <translation>Fitxes Albarans Seleccionats (Ref. Material)</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Cod. Proyecto)</source>
+        <translation>Fitxes Albarans Seleccionats (Codi Projecte)</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyectos</source>
+        <translation>Resum per Projectes</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
@@ -16691,6 +17517,220 @@ Contrasenya de la còpia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendent</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dte1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_12</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Albarán: </source>
+        <comment>IDS_1</comment>
+        <translation>Albarà: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>Albarà lliurat a magatzem</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_14</comment>
+        <translation>Devolució a proveïdor des d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_19</comment>
+        <translation>Devolució a proveïdor des de magatzem</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_0</comment>
+        <translation>Albarà lliurat a obra</translation>
+    </message>
+    <message>
+        <source> - Pedido nº: </source>
+        <comment>IDS_3</comment>
+        <translation> - Comanda núm.: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesRelacion</name>
+    <message>
+        <source>Si</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Relación de albaranes</source>
+        <translation>Relació d&apos;albarans</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipus de moviment</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Pag.</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albarà</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Comanda</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesResumenProyectos</name>
+    <message>
+        <source>Resumen de Proyectos</source>
+        <translation>Resum de Projectes</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesTodos</name>
+    <message>
+        <source>Ficha de albaranes</source>
+        <translation>Fitxa d&apos;albarans</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Prove.</source>
+        <translation>Prove.</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albarà</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dte1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -16843,6 +17883,49 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Precio</source>
         <translation>Preu</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionStock</name>
+    <message>
+        <source>Selección de Stock de Almacén u Obra</source>
+        <translation>Selecció d&apos;Estoc de Magatzem o Obra</translation>
+    </message>
+    <message>
+        <source>Mostrar materiales cuya descripción contenga ...</source>
+        <translation>Mostrar materials la descripció dels quals contingui ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Estoc actual</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 <context>

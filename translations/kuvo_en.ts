@@ -16140,6 +16140,326 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidos</name>
+    <message>
+        <source>Pedido a servir en obra</source>
+        <comment>IDS_29</comment>
+        <translation>Order for delivery to site</translation>
+    </message>
+    <message>
+        <source>Pedido a servir en almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Order for delivery to warehouse</translation>
+    </message>
+    <message>
+        <source>Pedido: </source>
+        <comment>IDS_30</comment>
+        <translation>Order: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_31</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_33</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_32</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Supplier orders. From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. All suppliers. All warehouses. All projects.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Generar Albarán...</source>
+        <translation>Generate Delivery Note...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Fecha, fecha de entrega y tipo de pedido</source>
+        <translation>Date, delivery date and order type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Order type</translation>
+    </message>
+    <message>
+        <source>Pdte?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Nº de Pedido</source>
+        <translation>Order No.</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Material Origin</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Material Destination</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para consultar.</source>
+        <comment>IDS_39</comment>
+        <translation>You must select an order to view.</translation>
+    </message>
+    <message>
+        <source>¿Quiere cerrar el pedido y cancelar el pendiente de recibir del mismo? </source>
+        <comment>IDS_7</comment>
+        <translation>Do you want to close the order and cancel what is still to be received? </translation>
+    </message>
+    <message>
+        <source>No se ha podido cerrar el pedido.</source>
+        <translation>The order could not be closed.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para modificar.</source>
+        <comment>IDS_4</comment>
+        <translation>You must select an order to edit.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_6</comment>
+        <translation>This order is partly delivered. You cannot change its lines. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_10</comment>
+        <translation>This order is partly delivered and closed. You cannot change its lines. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para eliminar.</source>
+        <comment>IDS_40</comment>
+        <translation>You must select an order to delete.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede eliminarlo. </source>
+        <comment>IDS_42</comment>
+        <translation>This order is partly delivered. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede eliminarlo. </source>
+        <comment>IDS_46</comment>
+        <translation>This order is partly delivered and closed. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el pedido seleccionado? </source>
+        <comment>IDS_47</comment>
+        <translation>Are you sure you want to delete the selected order? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el pedido.</source>
+        <translation>The order could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Pedido eliminado</source>
+        <comment>IDS_50</comment>
+        <translation>Order deleted</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para poder generar el albarán.</source>
+        <comment>IDS_51</comment>
+        <translation>You must select an order to generate the delivery note.</translation>
+    </message>
+    <message>
+        <source>El pedido seleccionado no está pendiente. </source>
+        <comment>IDS_52</comment>
+        <translation>The selected order is not pending. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_28</comment>
+        <translation>The results list is empty. There is nothing to print. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; All suppliers &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Pedidos a Proveedor</source>
+        <translation>Supplier Order Selection</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha en el Intervalo...</source>
+        <translation>Select the Orders with a Date in the Range...</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha de Entrega en el Intervalo...</source>
+        <translation>Select the Orders with a Delivery Date in the Range...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>A servir en obra</source>
+        <translation>For delivery to site</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <translation>For delivery to warehouse</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de pedido &gt;</source>
+        <translation>&lt; All order types &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <translation>&lt; All warehouses &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_15</comment>
+        <translation>You must choose at least one selection criterion. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>The date range is not correct.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas de entrega no es correcto.</source>
+        <comment>IDS_17</comment>
+        <translation>The delivery date range is not correct.</translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor entre </source>
+        <comment>IDS_0</comment>
+        <translation>Supplier orders between </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor. </source>
+        <comment>IDS_3</comment>
+        <translation>Supplier orders. </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega entre </source>
+        <comment>IDS_4</comment>
+        <translation>Delivery date between </translation>
+    </message>
+    <message>
+        <source>Tipo de pedido: </source>
+        <comment>IDS_7</comment>
+        <translation>Order type: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_10</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_14</comment>
+        <translation> Destination warehouse: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_12</comment>
+        <translation> Destination project: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
     <message>
         <source>Ud.</source>
@@ -16382,6 +16702,363 @@ Copy password:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>Loading materials...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Delivery note delivered to site</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Delivery note delivered to warehouse</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Return to supplier from site</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Return to supplier from warehouse</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Supplier delivery notes. From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. All suppliers. All warehouses. All projects.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Delivery Note Types You Can Enter</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Date and note type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Note Type</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Material Origin</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Material Destination</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>You must select a stock movement to view it.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>You must select a delivery note to edit.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>You cannot edit a delivery note that belongs to previously stored projects. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>You must select a delivery note to delete.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>You cannot delete a delivery note that belongs to previously stored projects. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>Deleting a return raises the stock of the materials </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>it holds. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Are you sure you want to delete the selected return?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>Deleting a delivery note lowers the stock of the materials </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>it holds and raises what is still to be received </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>of the linked order, if any. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Are you sure you want to delete the selected delivery note?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>This delivery note cannot be deleted. Stock would go negative.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>The delivery note could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Return deleted. Stock updated.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Delivery note deleted. Stock updated.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>The results list is empty. There is nothing to print. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesBuscar</name>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt; All warehouses &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; All suppliers &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Albaranes de Proveedor</source>
+        <translation>Supplier Delivery Note Selection</translation>
+    </message>
+    <message>
+        <source>Conjunto de Albaranes a Seleccionar. Fecha Inicial y Final...</source>
+        <translation>Delivery Notes to Select. Start and End Date...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>From supplier to site</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>From supplier to warehouse </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>From site to supplier (Returns)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>From warehouse to supplier (Returns)</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de albarán &gt;</source>
+        <translation>&lt; All note types &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_18</comment>
+        <translation>You must choose at least one selection criterion. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_19</comment>
+        <translation>The date range is not correct.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar un proveedor en origen o destino, nunca en ambos. </source>
+        <comment>IDS_20</comment>
+        <translation>You can only choose a supplier as origin or as destination, never both. </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Albaranes entre </source>
+        <comment>IDS_0</comment>
+        <translation>Delivery notes between </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Albaranes. </source>
+        <comment>IDS_3</comment>
+        <translation>Delivery notes. </translation>
+    </message>
+    <message>
+        <source>Tipo de albarán: </source>
+        <comment>IDS_4</comment>
+        <translation>Note type: </translation>
+    </message>
+    <message>
+        <source>Proveedor de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Origin supplier: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Origin project: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_11</comment>
+        <translation>Origin warehouse: </translation>
+    </message>
+    <message>
+        <source> Proveedor de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Destination supplier: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_15</comment>
+        <translation> Destination project: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_17</comment>
+        <translation> Destination warehouse: </translation>
     </message>
 </context>
 <context>
@@ -16679,6 +17356,155 @@ Copy password:</translation>
         <comment>IDS_67</comment>
         <translation>Loading materials...</translation>
     </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Delivery Note Types You Can Enter</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_360</comment>
+        <translation>Stock held at </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFichaInfo</name>
+    <message>
+        <source>Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar </source>
+        <comment>IDS_2</comment>
+        <translation>If you do not use the supplier orders module you can also use </translation>
+    </message>
+    <message>
+        <source>también el módulo de movimientos de almacén para registrar </source>
+        <comment>IDS_3</comment>
+        <translation>the warehouse movements module to record </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las devoluciones de material </source>
+        <comment>IDS_12</comment>
+        <translation>With this kind of movement you can record returns of material </translation>
+    </message>
+    <message>
+        <source>las devoluciones de material a proveedor que se vayan produciendo. </source>
+        <comment>IDS_16</comment>
+        <translation>the returns of material to suppliers as they happen. </translation>
+    </message>
+    <message>
+        <source>Con este tipo de albarán podrá registrar las entregas de material de </source>
+        <comment>IDS_0</comment>
+        <translation>With this kind of delivery note you can record deliveries of material from </translation>
+    </message>
+    <message>
+        <source>sus proveedores directamente a obra. </source>
+        <comment>IDS_1</comment>
+        <translation>your suppliers straight to a site. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en las distintas </source>
+        <comment>IDS_4</comment>
+        <translation>the material arriving at the various </translation>
+    </message>
+    <message>
+        <source>obras.</source>
+        <comment>IDS_5</comment>
+        <translation>sites.</translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material de </source>
+        <comment>IDS_6</comment>
+        <translation>With this kind of movement you can record deliveries of material from </translation>
+    </message>
+    <message>
+        <source>sus proveedores en uno de sus almacenes. </source>
+        <comment>IDS_7</comment>
+        <translation>your suppliers to one of your warehouses. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en los distintos </source>
+        <comment>IDS_10</comment>
+        <translation>the material arriving at the various </translation>
+    </message>
+    <message>
+        <source>almacenes.</source>
+        <comment>IDS_11</comment>
+        <translation>warehouses.</translation>
+    </message>
+    <message>
+        <source>de una de sus obras a proveedor.</source>
+        <comment>IDS_13</comment>
+        <translation>from one of your sites to a supplier.</translation>
+    </message>
+    <message>
+        <source>de uno de sus almacenes a proveedor. </source>
+        <comment>IDS_18</comment>
+        <translation>from one of your warehouses to a supplier. </translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes</source>
+        <translation>Delivery Note Types</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de albarán para visualizar una breve descripción</source>
+        <translation>Choose a delivery note type to see a short description</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Albarán </source>
+        <translation> Delivery Note Type Description </translation>
+    </message>
+    <message>
+        <source>De Proveedor a Obra</source>
+        <translation>From Supplier to Site</translation>
+    </message>
+    <message>
+        <source>De Proveedor a Almacén</source>
+        <translation>From Supplier to Warehouse</translation>
+    </message>
+    <message>
+        <source>De Obra a Proveedor (Devoluciones)</source>
+        <translation>From Site to Supplier (Returns)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Proveedor (Devoluciones)</source>
+        <translation>From Warehouse to Supplier (Returns)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesListados</name>
+    <message>
+        <source>Listados de Albaranes de Proveedor</source>
+        <translation>Supplier Delivery Note Listings</translation>
+    </message>
+    <message>
+        <source>Relación de Albaranes Seleccionados </source>
+        <translation>List of Selected Delivery Notes </translation>
+    </message>
+    <message>
+        <source>Ficha del Albarán Seleccionado</source>
+        <translation>Sheet of the Selected Delivery Note</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Ref. Material)</source>
+        <translation>Selected Delivery Note Sheets (Material Ref.)</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Cod. Proyecto)</source>
+        <translation>Selected Delivery Note Sheets (Project Code)</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyectos</source>
+        <translation>Summary by Project</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
@@ -16691,6 +17517,220 @@ Copy password:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Date: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Disc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_12</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Albarán: </source>
+        <comment>IDS_1</comment>
+        <translation>Delivery note: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>Delivery note delivered to warehouse</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_14</comment>
+        <translation>Return to supplier from site</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_19</comment>
+        <translation>Return to supplier from warehouse</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_0</comment>
+        <translation>Delivery note delivered to site</translation>
+    </message>
+    <message>
+        <source> - Pedido nº: </source>
+        <comment>IDS_3</comment>
+        <translation> - Order no.: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Date: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesRelacion</name>
+    <message>
+        <source>Si</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Relación de albaranes</source>
+        <translation>Delivery note list</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Movement type</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesResumenProyectos</name>
+    <message>
+        <source>Resumen de Proyectos</source>
+        <translation>Project Summary</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesTodos</name>
+    <message>
+        <source>Ficha de albaranes</source>
+        <translation>Delivery note sheets</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Prove.</source>
+        <translation>Supp.</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Disc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -16843,6 +17883,49 @@ Copy password:</translation>
     <message>
         <source>Precio</source>
         <translation>Price</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionStock</name>
+    <message>
+        <source>Selección de Stock de Almacén u Obra</source>
+        <translation>Warehouse or Site Stock Selection</translation>
+    </message>
+    <message>
+        <source>Mostrar materiales cuya descripción contenga ...</source>
+        <translation>Show materials whose description contains ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Current stock</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

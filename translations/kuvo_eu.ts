@@ -15298,6 +15298,326 @@ Contraseña de la copia:</source>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidos</name>
+    <message>
+        <source>Pedido a servir en obra</source>
+        <comment>IDS_29</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido a servir en almacén</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido: </source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generar Albarán...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha, fecha de entrega y tipo de pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdte?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº de Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para consultar.</source>
+        <comment>IDS_39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Quiere cerrar el pedido y cancelar el pendiente de recibir del mismo? </source>
+        <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido cerrar el pedido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para modificar.</source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para eliminar.</source>
+        <comment>IDS_40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede eliminarlo. </source>
+        <comment>IDS_42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede eliminarlo. </source>
+        <comment>IDS_46</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el pedido seleccionado? </source>
+        <comment>IDS_47</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el pedido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido eliminado</source>
+        <comment>IDS_50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para poder generar el albarán.</source>
+        <comment>IDS_51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El pedido seleccionado no está pendiente. </source>
+        <comment>IDS_52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selección de Pedidos a Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha en el Intervalo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha de Entrega en el Intervalo...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A servir en obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de pedido &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas de entrega no es correcto.</source>
+        <comment>IDS_17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor entre </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor. </source>
+        <comment>IDS_3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha de entrega entre </source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de pedido: </source>
+        <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
     <message>
         <source>Ud.</source>
@@ -15539,6 +15859,363 @@ Contraseña de la copia:</source>
     <message>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesBuscar</name>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selección de Albaranes de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conjunto de Albaranes a Seleccionar. Fecha Inicial y Final...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de albarán &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar un proveedor en origen o destino, nunca en ambos. </source>
+        <comment>IDS_20</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albaranes entre </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albaranes. </source>
+        <comment>IDS_3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de albarán: </source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor de origen: </source>
+        <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Proveedor de destino: </source>
+        <comment>IDS_13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_15</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_17</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15837,6 +16514,155 @@ Contraseña de la copia:</source>
         <comment>IDS_67</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_360</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFichaInfo</name>
+    <message>
+        <source>Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar </source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>también el módulo de movimientos de almacén para registrar </source>
+        <comment>IDS_3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las devoluciones de material </source>
+        <comment>IDS_12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>las devoluciones de material a proveedor que se vayan produciendo. </source>
+        <comment>IDS_16</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con este tipo de albarán podrá registrar las entregas de material de </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sus proveedores directamente a obra. </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en las distintas </source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>obras.</source>
+        <comment>IDS_5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material de </source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sus proveedores en uno de sus almacenes. </source>
+        <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en los distintos </source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>almacenes.</source>
+        <comment>IDS_11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de una de sus obras a proveedor.</source>
+        <comment>IDS_13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de uno de sus almacenes a proveedor. </source>
+        <comment>IDS_18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de albarán para visualizar una breve descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Albarán </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De Proveedor a Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De Proveedor a Almacén</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De Obra a Proveedor (Devoluciones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De Almacén a Proveedor (Devoluciones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesListados</name>
+    <message>
+        <source>Listados de Albaranes de Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relación de Albaranes Seleccionados </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha del Albarán Seleccionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Ref. Material)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Cod. Proyecto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumen por Proyectos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
@@ -15848,6 +16674,220 @@ Contraseña de la copia:</source>
     <message>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán: </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Pedido nº: </source>
+        <comment>IDS_3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesRelacion</name>
+    <message>
+        <source>Si</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relación de albaranes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesResumenProyectos</name>
+    <message>
+        <source>Resumen de Proyectos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesTodos</name>
+    <message>
+        <source>Ficha de albaranes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prove.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16000,6 +17040,49 @@ Contraseña de la copia:</source>
     </message>
     <message>
         <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionStock</name>
+    <message>
+        <source>Selección de Stock de Almacén u Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar materiales cuya descripción contenga ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

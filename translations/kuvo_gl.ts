@@ -16140,6 +16140,326 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidos</name>
+    <message>
+        <source>Pedido a servir en obra</source>
+        <comment>IDS_29</comment>
+        <translation>Pedido a servir en obra</translation>
+    </message>
+    <message>
+        <source>Pedido a servir en almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Pedido a servir en almacén</translation>
+    </message>
+    <message>
+        <source>Pedido: </source>
+        <comment>IDS_30</comment>
+        <translation>Pedido: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_31</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_33</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_32</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Pedidos a provedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os provedores. Todos os almacéns. Todos os proxectos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Generar Albarán...</source>
+        <translation>Xerar Albará...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Fecha, fecha de entrega y tipo de pedido</source>
+        <translation>Data, data de entrega e tipo de pedido</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipo de pedido</translation>
+    </message>
+    <message>
+        <source>Pdte?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Nº de Pedido</source>
+        <translation>N.º de Pedido</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Orixe do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para consultar.</source>
+        <comment>IDS_39</comment>
+        <translation>Debe seleccionar un pedido para consultalo.</translation>
+    </message>
+    <message>
+        <source>¿Quiere cerrar el pedido y cancelar el pendiente de recibir del mismo? </source>
+        <comment>IDS_7</comment>
+        <translation>Quere pechar o pedido e cancelar o pendente de recibir del? </translation>
+    </message>
+    <message>
+        <source>No se ha podido cerrar el pedido.</source>
+        <translation>Non se puido pechar o pedido.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para modificar.</source>
+        <comment>IDS_4</comment>
+        <translation>Debe seleccionar un pedido para modificalo.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_6</comment>
+        <translation>Este pedido está parcialmente servido. Non pode modificar as súas liñas. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_10</comment>
+        <translation>Este pedido está parcialmente servido e pechado. Non pode modificar as súas liñas. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para eliminar.</source>
+        <comment>IDS_40</comment>
+        <translation>Debe seleccionar un pedido para eliminalo.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede eliminarlo. </source>
+        <comment>IDS_42</comment>
+        <translation>Este pedido está parcialmente servido. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede eliminarlo. </source>
+        <comment>IDS_46</comment>
+        <translation>Este pedido está parcialmente servido e pechado. Non pode eliminalo. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el pedido seleccionado? </source>
+        <comment>IDS_47</comment>
+        <translation>Está seguro de eliminar o pedido seleccionado? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el pedido.</source>
+        <translation>Non se puido eliminar o pedido.</translation>
+    </message>
+    <message>
+        <source>Pedido eliminado</source>
+        <comment>IDS_50</comment>
+        <translation>Pedido eliminado</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para poder generar el albarán.</source>
+        <comment>IDS_51</comment>
+        <translation>Debe seleccionar un pedido para poder xerar o albará.</translation>
+    </message>
+    <message>
+        <source>El pedido seleccionado no está pendiente. </source>
+        <comment>IDS_52</comment>
+        <translation>O pedido seleccionado non está pendente. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_28</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os provedores &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Pedidos a Proveedor</source>
+        <translation>Selección de Pedidos a Provedor</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha en el Intervalo...</source>
+        <translation>Seleccionar os Pedidos con Data no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha de Entrega en el Intervalo...</source>
+        <translation>Seleccionar os Pedidos con Data de Entrega no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Orixe:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>A servir en obra</source>
+        <translation>A servir en obra</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <translation>A servir en almacén</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de pedido &gt;</source>
+        <translation>&lt; Todos os tipos de pedido &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <translation>&lt; Todos os almacéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_15</comment>
+        <translation>Debe escoller un criterio de selección como mínimo. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas de entrega no es correcto.</source>
+        <comment>IDS_17</comment>
+        <translation>O intervalo de datas de entrega non é correcto.</translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor entre </source>
+        <comment>IDS_0</comment>
+        <translation>Pedidos a provedor entre </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor. </source>
+        <comment>IDS_3</comment>
+        <translation>Pedidos a provedor. </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega entre </source>
+        <comment>IDS_4</comment>
+        <translation>Data de entrega entre </translation>
+    </message>
+    <message>
+        <source>Tipo de pedido: </source>
+        <comment>IDS_7</comment>
+        <translation>Tipo de pedido: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_10</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_14</comment>
+        <translation> Almacén de destino: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_12</comment>
+        <translation> Proxecto de destino: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
     <message>
         <source>Ud.</source>
@@ -16382,6 +16702,363 @@ Contrasinal da copia:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>Cargando materiais...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Albará entregado en obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Albará entregado en almacén</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Devolución a provedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Devolución a provedor desde almacén</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Albarás de provedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os provedores. Todos os almacéns. Todos os proxectos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipos de Albarás que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Data e tipo de albará</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Tipo de Albará</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Pagado</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albará</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Orixe do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Debe seleccionar un movemento de almacén para velo.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>Debe seleccionar un albará para modificalo.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>Non pode modificar un albará que pertenza a proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>Debe seleccionar un albará para eliminalo.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>Non pode eliminar un albará que pertenza a proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>Ao eliminar unha devolución aumentarase o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>incluídos nela. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Está seguro de querer eliminar a devolución seleccionada?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>Ao eliminar un albará rebaixarase o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>incluídos nel e aumentarase o pendente de recibir </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>do pedido asociado, se o houber. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Está seguro de querer eliminar o albará seleccionado?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>Non é posible eliminar este albará. Produciríanse stocks negativos.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>Non se puido eliminar o albará.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Devolución eliminada. Stocks actualizados.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Albará eliminado. Stocks actualizados.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesBuscar</name>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt; Todos os almacéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Todos os provedores &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Albaranes de Proveedor</source>
+        <translation>Selección de Albarás de Provedor</translation>
+    </message>
+    <message>
+        <source>Conjunto de Albaranes a Seleccionar. Fecha Inicial y Final...</source>
+        <translation>Conxunto de Albarás a Seleccionar. Data Inicial e Final...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Orixe:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>De provedor a obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>De provedor a almacén </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>De obra a provedor (Devolucións)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>De almacén a provedor (Devolucións)</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de albarán &gt;</source>
+        <translation>&lt; Todos os tipos de albará &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_18</comment>
+        <translation>Debe escoller un criterio de selección como mínimo. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_19</comment>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar un proveedor en origen o destino, nunca en ambos. </source>
+        <comment>IDS_20</comment>
+        <translation>Só pode seleccionar un provedor na orixe ou no destino, nunca en ambos. </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Albaranes entre </source>
+        <comment>IDS_0</comment>
+        <translation>Albarás entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Albaranes. </source>
+        <comment>IDS_3</comment>
+        <translation>Albarás. </translation>
+    </message>
+    <message>
+        <source>Tipo de albarán: </source>
+        <comment>IDS_4</comment>
+        <translation>Tipo de albará: </translation>
+    </message>
+    <message>
+        <source>Proveedor de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Provedor de orixe: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Proxecto de orixe: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_11</comment>
+        <translation>Almacén de orixe: </translation>
+    </message>
+    <message>
+        <source> Proveedor de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Provedor de destino: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_15</comment>
+        <translation> Proxecto de destino: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_17</comment>
+        <translation> Almacén de destino: </translation>
     </message>
 </context>
 <context>
@@ -16679,6 +17356,155 @@ Contrasinal da copia:</translation>
         <comment>IDS_67</comment>
         <translation>Cargando materiais...</translation>
     </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipos de Albarás que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_360</comment>
+        <translation>Stocks existentes en </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFichaInfo</name>
+    <message>
+        <source>Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar </source>
+        <comment>IDS_2</comment>
+        <translation>Se vostede non utiliza o módulo de pedidos a provedor poderá utilizar </translation>
+    </message>
+    <message>
+        <source>también el módulo de movimientos de almacén para registrar </source>
+        <comment>IDS_3</comment>
+        <translation>tamén o módulo de movementos de almacén para rexistrar </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las devoluciones de material </source>
+        <comment>IDS_12</comment>
+        <translation>Con este tipo de movemento poderá rexistrar as devolucións de material </translation>
+    </message>
+    <message>
+        <source>las devoluciones de material a proveedor que se vayan produciendo. </source>
+        <comment>IDS_16</comment>
+        <translation>as devolucións de material a provedor que se vaian producindo. </translation>
+    </message>
+    <message>
+        <source>Con este tipo de albarán podrá registrar las entregas de material de </source>
+        <comment>IDS_0</comment>
+        <translation>Con este tipo de albará poderá rexistrar as entregas de material dos </translation>
+    </message>
+    <message>
+        <source>sus proveedores directamente a obra. </source>
+        <comment>IDS_1</comment>
+        <translation>seus provedores directamente á obra. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en las distintas </source>
+        <comment>IDS_4</comment>
+        <translation>as entradas de material que se vaian producindo nas distintas </translation>
+    </message>
+    <message>
+        <source>obras.</source>
+        <comment>IDS_5</comment>
+        <translation>obras.</translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material de </source>
+        <comment>IDS_6</comment>
+        <translation>Con este tipo de movemento poderá rexistrar as entregas de material dos </translation>
+    </message>
+    <message>
+        <source>sus proveedores en uno de sus almacenes. </source>
+        <comment>IDS_7</comment>
+        <translation>seus provedores nun dos seus almacéns. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en los distintos </source>
+        <comment>IDS_10</comment>
+        <translation>as entradas de material que se vaian producindo nos distintos </translation>
+    </message>
+    <message>
+        <source>almacenes.</source>
+        <comment>IDS_11</comment>
+        <translation>almacéns.</translation>
+    </message>
+    <message>
+        <source>de una de sus obras a proveedor.</source>
+        <comment>IDS_13</comment>
+        <translation>dunha das súas obras a provedor.</translation>
+    </message>
+    <message>
+        <source>de uno de sus almacenes a proveedor. </source>
+        <comment>IDS_18</comment>
+        <translation>dun dos seus almacéns a provedor. </translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes</source>
+        <translation>Tipos de Albarás</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de albarán para visualizar una breve descripción</source>
+        <translation>Seleccione o tipo de albará para ver unha breve descrición</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Albarán </source>
+        <translation> Descrición do Tipo de Albará </translation>
+    </message>
+    <message>
+        <source>De Proveedor a Obra</source>
+        <translation>De Provedor a Obra</translation>
+    </message>
+    <message>
+        <source>De Proveedor a Almacén</source>
+        <translation>De Provedor a Almacén</translation>
+    </message>
+    <message>
+        <source>De Obra a Proveedor (Devoluciones)</source>
+        <translation>De Obra a Provedor (Devolucións)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Proveedor (Devoluciones)</source>
+        <translation>De Almacén a Provedor (Devolucións)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesListados</name>
+    <message>
+        <source>Listados de Albaranes de Proveedor</source>
+        <translation>Listaxes de Albarás de Provedor</translation>
+    </message>
+    <message>
+        <source>Relación de Albaranes Seleccionados </source>
+        <translation>Relación de Albarás Seleccionados </translation>
+    </message>
+    <message>
+        <source>Ficha del Albarán Seleccionado</source>
+        <translation>Ficha do Albará Seleccionado</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Ref. Material)</source>
+        <translation>Fichas Albarás Seleccionados (Ref. Material)</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Cod. Proyecto)</source>
+        <translation>Fichas Albarás Seleccionados (Cód. Proxecto)</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyectos</source>
+        <translation>Resumo por Proxectos</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
@@ -16691,6 +17517,220 @@ Contrasinal da copia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dto1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_12</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Albarán: </source>
+        <comment>IDS_1</comment>
+        <translation>Albará: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>Albará entregado en almacén</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_14</comment>
+        <translation>Devolución a provedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_19</comment>
+        <translation>Devolución a provedor desde almacén</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_0</comment>
+        <translation>Albará entregado en obra</translation>
+    </message>
+    <message>
+        <source> - Pedido nº: </source>
+        <comment>IDS_3</comment>
+        <translation> - Pedido n.º: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesRelacion</name>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Relación de albaranes</source>
+        <translation>Relación de albarás</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movemento</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Pag.</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albará</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesResumenProyectos</name>
+    <message>
+        <source>Resumen de Proyectos</source>
+        <translation>Resumo de Proxectos</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesTodos</name>
+    <message>
+        <source>Ficha de albaranes</source>
+        <translation>Ficha de albarás</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Prove.</source>
+        <translation>Prove.</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albará</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dto1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -16843,6 +17883,49 @@ Contrasinal da copia:</translation>
     <message>
         <source>Precio</source>
         <translation>Prezo</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionStock</name>
+    <message>
+        <source>Selección de Stock de Almacén u Obra</source>
+        <translation>Selección de Stock de Almacén ou Obra</translation>
+    </message>
+    <message>
+        <source>Mostrar materiales cuya descripción contenga ...</source>
+        <translation>Mostrar materiais cuxa descrición conteña ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Stock actual</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

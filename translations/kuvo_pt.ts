@@ -16140,6 +16140,326 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasPedidos</name>
+    <message>
+        <source>Pedido a servir en obra</source>
+        <comment>IDS_29</comment>
+        <translation>Encomenda a entregar em obra</translation>
+    </message>
+    <message>
+        <source>Pedido a servir en almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Encomenda a entregar em armazém</translation>
+    </message>
+    <message>
+        <source>Pedido: </source>
+        <comment>IDS_30</comment>
+        <translation>Encomenda: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_31</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_33</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_32</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Encomendas a fornecedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os fornecedores. Todos os armazéns. Todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Generar Albarán...</source>
+        <translation>Gerar Guia...</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Fecha, fecha de entrega y tipo de pedido</source>
+        <translation>Data, data de entrega e tipo de encomenda</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipo de encomenda</translation>
+    </message>
+    <message>
+        <source>Pdte?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Nº de Pedido</source>
+        <translation>N.º de Encomenda</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origem do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para consultar.</source>
+        <comment>IDS_39</comment>
+        <translation>Deve selecionar uma encomenda para a consultar.</translation>
+    </message>
+    <message>
+        <source>¿Quiere cerrar el pedido y cancelar el pendiente de recibir del mismo? </source>
+        <comment>IDS_7</comment>
+        <translation>Quer fechar a encomenda e cancelar o pendente de receber da mesma? </translation>
+    </message>
+    <message>
+        <source>No se ha podido cerrar el pedido.</source>
+        <translation>Não foi possível fechar a encomenda.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para modificar.</source>
+        <comment>IDS_4</comment>
+        <translation>Deve selecionar uma encomenda para a alterar.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_6</comment>
+        <translation>Esta encomenda está parcialmente entregue. Não pode alterar as suas linhas. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede modificar las líneas del mismo. </source>
+        <comment>IDS_10</comment>
+        <translation>Esta encomenda está parcialmente entregue e fechada. Não pode alterar as suas linhas. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para eliminar.</source>
+        <comment>IDS_40</comment>
+        <translation>Deve selecionar uma encomenda para a eliminar.</translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido. No puede eliminarlo. </source>
+        <comment>IDS_42</comment>
+        <translation>Esta encomenda está parcialmente entregue. Não a pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Este pedido está parcialmente servido y cerrado. No puede eliminarlo. </source>
+        <comment>IDS_46</comment>
+        <translation>Esta encomenda está parcialmente entregue e fechada. Não a pode eliminar. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el pedido seleccionado? </source>
+        <comment>IDS_47</comment>
+        <translation>Tem a certeza de que quer eliminar a encomenda selecionada? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el pedido.</source>
+        <translation>Não foi possível eliminar a encomenda.</translation>
+    </message>
+    <message>
+        <source>Pedido eliminado</source>
+        <comment>IDS_50</comment>
+        <translation>Encomenda eliminada</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un pedido para poder generar el albarán.</source>
+        <comment>IDS_51</comment>
+        <translation>Deve selecionar uma encomenda para poder gerar a guia.</translation>
+    </message>
+    <message>
+        <source>El pedido seleccionado no está pendiente. </source>
+        <comment>IDS_52</comment>
+        <translation>A encomenda selecionada não está pendente. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_28</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os fornecedores &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Pedidos a Proveedor</source>
+        <translation>Seleção de Encomendas a Fornecedor</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha en el Intervalo...</source>
+        <translation>Selecionar as Encomendas com Data no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Seleccionar los Pedidos con Fecha de Entrega en el Intervalo...</source>
+        <translation>Selecionar as Encomendas com Data de Entrega no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origem:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Armazém</translation>
+    </message>
+    <message>
+        <source>A servir en obra</source>
+        <translation>A entregar em obra</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <translation>A entregar em armazém</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de pedido &gt;</source>
+        <translation>&lt; Todos os tipos de encomenda &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <translation>&lt; Todos os armazéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_15</comment>
+        <translation>Deve escolher pelo menos um critério de seleção. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>O intervalo de datas não está correto.</translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas de entrega no es correcto.</source>
+        <comment>IDS_17</comment>
+        <translation>O intervalo de datas de entrega não está correto.</translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor entre </source>
+        <comment>IDS_0</comment>
+        <translation>Encomendas a fornecedor entre </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor. </source>
+        <comment>IDS_3</comment>
+        <translation>Encomendas a fornecedor. </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega entre </source>
+        <comment>IDS_4</comment>
+        <translation>Data de entrega entre </translation>
+    </message>
+    <message>
+        <source>Tipo de pedido: </source>
+        <comment>IDS_7</comment>
+        <translation>Tipo de encomenda: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_10</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_14</comment>
+        <translation> Armazém de destino: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_12</comment>
+        <translation> Projeto de destino: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidosFicha</name>
     <message>
         <source>Ud.</source>
@@ -16382,6 +16702,363 @@ Palavra-passe da cópia:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>A carregar materiais...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepciones</name>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_26</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_27</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_30</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_25</comment>
+        <translation>Guia entregue em obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_28</comment>
+        <translation>Guia entregue em armazém</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_31</comment>
+        <translation>Devolução a fornecedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Devolução a fornecedor desde armazém</translation>
+    </message>
+    <message>
+        <source>Albaranes de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Guias de fornecedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os fornecedores. Todos os armazéns. Todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipos de Guias que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de albarán</source>
+        <translation>Data e tipo de guia</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Albarán</source>
+        <translation>Tipo de Guia</translation>
+    </message>
+    <message>
+        <source>Pagado</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Encomenda</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origem do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Deve selecionar um movimento de armazém para o ver.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para modificar.</source>
+        <comment>IDS_400</comment>
+        <translation>Deve selecionar uma guia para a alterar.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>Não pode alterar uma guia que pertença a projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un albarán para eliminar.</source>
+        <comment>IDS_37</comment>
+        <translation>Deve selecionar uma guia para a eliminar.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un albarán que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>Não pode eliminar uma guia que pertença a projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Al eliminar una devolución se aumentará el stock de los materiales </source>
+        <comment>IDS_42</comment>
+        <translation>Ao eliminar uma devolução será aumentado o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en la misma. </source>
+        <comment>IDS_43</comment>
+        <translation>incluídos na mesma. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar la devolución seleccionada?</source>
+        <comment>IDS_44</comment>
+        <translation>Tem a certeza de que quer eliminar a devolução selecionada?</translation>
+    </message>
+    <message>
+        <source>Al eliminar un albarán se rebajará el stock de los materiales </source>
+        <comment>IDS_38</comment>
+        <translation>Ao eliminar uma guia será reduzido o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluídos en el mismo y se aumentará el pendiente de recibir </source>
+        <comment>IDS_39</comment>
+        <translation>incluídos na mesma e será aumentado o pendente de receber </translation>
+    </message>
+    <message>
+        <source>del pedido asociado, si lo hubiera. </source>
+        <comment>IDS_40</comment>
+        <translation>da encomenda associada, se houver. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el albarán seleccionado?</source>
+        <comment>IDS_41</comment>
+        <translation>Tem a certeza de que quer eliminar a guia selecionada?</translation>
+    </message>
+    <message>
+        <source>No es posible eliminar este albarán. Se producirían stocks negativos.</source>
+        <comment>IDS_53</comment>
+        <translation>Não é possível eliminar esta guia. Resultariam stocks negativos.</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el albarán.</source>
+        <translation>Não foi possível eliminar a guia.</translation>
+    </message>
+    <message>
+        <source>Devolución eliminada. Stocks actualizados.</source>
+        <comment>IDS_82</comment>
+        <translation>Devolução eliminada. Stocks atualizados.</translation>
+    </message>
+    <message>
+        <source>Albarán eliminado. Stocks actualizados.</source>
+        <comment>IDS_81</comment>
+        <translation>Guia eliminada. Stocks atualizados.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_24</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesBuscar</name>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_10</comment>
+        <translation>&lt; Todos os armazéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Todos os fornecedores &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Albaranes de Proveedor</source>
+        <translation>Seleção de Guias de Fornecedor</translation>
+    </message>
+    <message>
+        <source>Conjunto de Albaranes a Seleccionar. Fecha Inicial y Final...</source>
+        <translation>Conjunto de Guias a Selecionar. Data Inicial e Final...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origem:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Armazém</translation>
+    </message>
+    <message>
+        <source>De proveedor a obra</source>
+        <translation>Do fornecedor para a obra</translation>
+    </message>
+    <message>
+        <source>De proveedor a almacén </source>
+        <translation>Do fornecedor para o armazém </translation>
+    </message>
+    <message>
+        <source>De obra a proveedor (Devoluciones)</source>
+        <translation>Da obra para o fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>De almacén a proveedor (Devoluciones)</source>
+        <translation>Do armazém para o fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de albarán &gt;</source>
+        <translation>&lt; Todos os tipos de guia &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_18</comment>
+        <translation>Deve escolher pelo menos um critério de seleção. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_19</comment>
+        <translation>O intervalo de datas não está correto.</translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar un proveedor en origen o destino, nunca en ambos. </source>
+        <comment>IDS_20</comment>
+        <translation>Só pode selecionar um fornecedor na origem ou no destino, nunca em ambos. </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Albaranes entre </source>
+        <comment>IDS_0</comment>
+        <translation>Guias entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Albaranes. </source>
+        <comment>IDS_3</comment>
+        <translation>Guias. </translation>
+    </message>
+    <message>
+        <source>Tipo de albarán: </source>
+        <comment>IDS_4</comment>
+        <translation>Tipo de guia: </translation>
+    </message>
+    <message>
+        <source>Proveedor de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Fornecedor de origem: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Projeto de origem: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_11</comment>
+        <translation>Armazém de origem: </translation>
+    </message>
+    <message>
+        <source> Proveedor de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Fornecedor de destino: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_15</comment>
+        <translation> Projeto de destino: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_17</comment>
+        <translation> Armazém de destino: </translation>
     </message>
 </context>
 <context>
@@ -16679,6 +17356,155 @@ Palavra-passe da cópia:</translation>
         <comment>IDS_67</comment>
         <translation>A carregar materiais...</translation>
     </message>
+    <message>
+        <source>Tipos de Albaranes que puede Realizar</source>
+        <translation>Tipos de Guias que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_360</comment>
+        <translation>Stocks existentes em </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesFichaInfo</name>
+    <message>
+        <source>Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar </source>
+        <comment>IDS_2</comment>
+        <translation>Se não utilizar o módulo de encomendas a fornecedor poderá utilizar </translation>
+    </message>
+    <message>
+        <source>también el módulo de movimientos de almacén para registrar </source>
+        <comment>IDS_3</comment>
+        <translation>também o módulo de movimentos de armazém para registar </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las devoluciones de material </source>
+        <comment>IDS_12</comment>
+        <translation>Com este tipo de movimento poderá registar as devoluções de material </translation>
+    </message>
+    <message>
+        <source>las devoluciones de material a proveedor que se vayan produciendo. </source>
+        <comment>IDS_16</comment>
+        <translation>as devoluções de material a fornecedor que se forem produzindo. </translation>
+    </message>
+    <message>
+        <source>Con este tipo de albarán podrá registrar las entregas de material de </source>
+        <comment>IDS_0</comment>
+        <translation>Com este tipo de guia de remessa poderá registar as entregas de material dos </translation>
+    </message>
+    <message>
+        <source>sus proveedores directamente a obra. </source>
+        <comment>IDS_1</comment>
+        <translation>seus fornecedores diretamente em obra. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en las distintas </source>
+        <comment>IDS_4</comment>
+        <translation>as entradas de material que se forem produzindo nas diferentes </translation>
+    </message>
+    <message>
+        <source>obras.</source>
+        <comment>IDS_5</comment>
+        <translation>obras.</translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material de </source>
+        <comment>IDS_6</comment>
+        <translation>Com este tipo de movimento poderá registar as entregas de material dos </translation>
+    </message>
+    <message>
+        <source>sus proveedores en uno de sus almacenes. </source>
+        <comment>IDS_7</comment>
+        <translation>seus fornecedores num dos seus armazéns. </translation>
+    </message>
+    <message>
+        <source>las entradas de material que se vayan produciendo en los distintos </source>
+        <comment>IDS_10</comment>
+        <translation>as entradas de material que se forem produzindo nos diferentes </translation>
+    </message>
+    <message>
+        <source>almacenes.</source>
+        <comment>IDS_11</comment>
+        <translation>armazéns.</translation>
+    </message>
+    <message>
+        <source>de una de sus obras a proveedor.</source>
+        <comment>IDS_13</comment>
+        <translation>de uma das suas obras a fornecedor.</translation>
+    </message>
+    <message>
+        <source>de uno de sus almacenes a proveedor. </source>
+        <comment>IDS_18</comment>
+        <translation>de um dos seus armazéns a fornecedor. </translation>
+    </message>
+    <message>
+        <source>Tipos de Albaranes</source>
+        <translation>Tipos de Guias</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de albarán para visualizar una breve descripción</source>
+        <translation>Selecione o tipo de guia de remessa para ver uma breve descrição</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Albarán </source>
+        <translation> Descrição do Tipo de Guia </translation>
+    </message>
+    <message>
+        <source>De Proveedor a Obra</source>
+        <translation>De Fornecedor a Obra</translation>
+    </message>
+    <message>
+        <source>De Proveedor a Almacén</source>
+        <translation>De Fornecedor a Armazém</translation>
+    </message>
+    <message>
+        <source>De Obra a Proveedor (Devoluciones)</source>
+        <translation>De Obra a Fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Proveedor (Devoluciones)</source>
+        <translation>De Armazém a Fornecedor (Devoluções)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasRecepcionesListados</name>
+    <message>
+        <source>Listados de Albaranes de Proveedor</source>
+        <translation>Listagens de Guias de Fornecedor</translation>
+    </message>
+    <message>
+        <source>Relación de Albaranes Seleccionados </source>
+        <translation>Relação de Guias Selecionadas </translation>
+    </message>
+    <message>
+        <source>Ficha del Albarán Seleccionado</source>
+        <translation>Ficha da Guia Selecionada</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Ref. Material)</source>
+        <translation>Fichas Guias Selecionadas (Ref. Material)</translation>
+    </message>
+    <message>
+        <source>Fichas Albaranes Seleccionados (Cod. Proyecto)</source>
+        <translation>Fichas Guias Selecionadas (Cód. Projeto)</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyectos</source>
+        <translation>Resumo por Projetos</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::purchasing::TFormListMatProveedor</name>
@@ -16691,6 +17517,220 @@ Palavra-passe da cópia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Desc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_4</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_12</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Albarán: </source>
+        <comment>IDS_1</comment>
+        <translation>Guia: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>Guia entregue em armazém</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_14</comment>
+        <translation>Devolução a fornecedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_19</comment>
+        <translation>Devolução a fornecedor desde armazém</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_0</comment>
+        <translation>Guia entregue em obra</translation>
+    </message>
+    <message>
+        <source> - Pedido nº: </source>
+        <comment>IDS_3</comment>
+        <translation> - Encomenda n.º: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_6</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesRelacion</name>
+    <message>
+        <source>Si</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Relación de albaranes</source>
+        <translation>Relação de guias</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movimento</translation>
+    </message>
+    <message>
+        <source>Pag.</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Encomenda</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesResumenProyectos</name>
+    <message>
+        <source>Resumen de Proyectos</source>
+        <translation>Resumo de Projetos</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListRecepcionesTodos</name>
+    <message>
+        <source>Ficha de albaranes</source>
+        <translation>Ficha de guias</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Prove.</source>
+        <translation>Forn.</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Desc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -16843,6 +17883,49 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Precio</source>
         <translation>Preço</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormSeleccionStock</name>
+    <message>
+        <source>Selección de Stock de Almacén u Obra</source>
+        <translation>Seleção de Stock de Armazém ou Obra</translation>
+    </message>
+    <message>
+        <source>Mostrar materiales cuya descripción contenga ...</source>
+        <translation>Mostrar materiais cuja descrição contenha ...</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Stock atual</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

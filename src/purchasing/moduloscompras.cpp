@@ -2,7 +2,9 @@
 
 #include "core/menu/registromodulos.h"
 #include "projects/maestros/ventanas/tformarchivos.h"
+#include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/almacenes/tformalmacenes.h"
+#include "purchasing/pedidos/tformcompraspedidos.h"
 
 namespace kuvo::purchasing {
 
@@ -11,6 +13,12 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("AlmacenesAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenes>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("RecepProvAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasRecepciones>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("PedidosProvAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasPedidos>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing

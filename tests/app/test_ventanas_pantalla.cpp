@@ -1805,6 +1805,10 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"AlmacenesAct", {"sbNuevo"}, "FormAlmacenesFicha"},
         Dialogo{"AlmacenesAct", {"sbVer"}, "FormAlmacenesFicha"},
         Dialogo{"AlmacenesAct", {"sbModificar"}, "FormAlmacenesFicha"},
+        Dialogo{"RecepProvAct", {"sbNuevo"}, "FormComprasRecepcionesFicha"},
+        Dialogo{"RecepProvAct", {"sbBuscar"}, "FormComprasRecepcionesBuscar"},
+        Dialogo{"RecepProvAct", {"sbInfo"}, "FormComprasRecepcionesFichaInfo"},
+        Dialogo{"PedidosProvAct", {"sbNuevo"}, "FormComprasPedidosFicha"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}})));

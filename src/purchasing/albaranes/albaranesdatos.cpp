@@ -86,6 +86,13 @@ void Asociar_Pedido(DocumentoStock &doc, const QString &campoPedido, bool soloLe
     doc.codAlbaranCliente = soloLectura ? QString() : t;
 }
 
+QString Referencia_Proveedor(db::Connection &c, int proveedor, int bdMat, const QString &codMat)
+{
+    db::SqlStatement s("SELECT RefProveedor FROM BD_MATREFPROV WHERE Proveedor = :p AND BdMat = :b AND CodMat = :c "
+                       "ORDER BY RefProveedor LIMIT 1");
+    return c.scalar(s.bind("p", proveedor).bind("b", bdMat).bind("c", codMat.trimmed())).toString().trimmed();
+}
+
 bool Material_Consumido(db::Connection &c, int idProyect, int bdMat, const QString &codMat)
 {
     db::SqlStatement s("SELECT COUNT(*) FROM BD_STOCKSCONS WHERE Almacen = '-' AND Proyecto = :p AND BdMat = :b AND "

@@ -39,6 +39,9 @@ double Cantidad_Pendiente(double cantidadPedida, double cantidad);
 // text is a free order code of the supplier's and no order is touched.
 void Asociar_Pedido(DocumentoStock &doc, const QString &campoPedido, bool soloLectura);
 
+// The supplier's reference of a material, empty when the supplier has none.
+QString Referencia_Proveedor(db::Connection &c, int proveedor, int bdMat, const QString &codMat);
+
 // True when the site has consumed some of the material (its note line is then fixed).
 bool Material_Consumido(db::Connection &c, int idProyect, int bdMat, const QString &codMat);
 

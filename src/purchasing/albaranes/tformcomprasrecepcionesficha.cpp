@@ -1,7 +1,10 @@
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
 
 #include "purchasing/albaranes/albaranesdatos.h"
+#include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
+#include "purchasing/albaranes/tformlistrecepcionesficha.h"
 #include "purchasing/albaranes/tformseleccionpedidosprov.h"
+#include "purchasing/albaranes/tformseleccionstock.h"
 #include "purchasing/almacenes/tformseleccionalmacen.h"
 #include "purchasing/comun/fichacompras.h"
 #include "purchasing/pedidos/lineaspedido.h"
@@ -211,9 +214,12 @@ TFormComprasRecepcionesFicha::TFormComprasRecepcionesFicha(QWidget *parent)
     sbNuevaLinea = boton("sbNuevaLinea", &TFormComprasRecepcionesFicha::Nueva_Linea);
     sbModificarLinea = boton("sbModificarLinea", &TFormComprasRecepcionesFicha::Modificar_Linea);
     sbBorrarLinea = boton("sbBorrarLinea", &TFormComprasRecepcionesFicha::Borrar_Linea);
-    // The note's printout comes with the delivery-note listings.
+    sbInfo = boton("sbInfo", nullptr);
+    connect(sbInfo, &QPushButton::clicked, this, [this] { TFormComprasRecepcionesFichaInfo::Mostrar(this); });
     sbImprimir = boton("sbImprimir", nullptr);
     sbImprimir->setEnabled(false);
+    connect(sbImprimir, &QPushButton::clicked, this,
+            [this] { TFormListRecepcionesFicha::Imprimir_Albaran(m_numero, this); });
     sbRegistrar = boton("sbRegistrar", nullptr);
     connect(sbRegistrar, &QPushButton::clicked, this, [this] { sbRegistrarClick(); });
     sbCancelar = boton("sbCancelar", nullptr);
@@ -236,7 +242,7 @@ TFormComprasRecepcionesFicha::TFormComprasRecepcionesFicha(QWidget *parent)
     cabecera->addWidget(sbDestino, 2, 2);
     cabecera->addWidget(cbPagado, 2, 5, 1, 2);
     cabecera->setColumnStretch(1, 1);
-    ficha_compras::Montar(*this, cabecera, {sbNuevaLinea, sbModificarLinea, sbBorrarLinea}, grLineas, sbImprimir,
+    ficha_compras::Montar(*this, cabecera, {sbNuevaLinea, sbModificarLinea, sbBorrarLinea, sbInfo}, grLineas, sbImprimir,
                           sbRegistrar, sbCancelar);
 
     taListaMateriales->open();
@@ -324,6 +330,7 @@ void TFormComprasRecepcionesFicha::retraducir()
     sbNuevaLinea->setText(tr("Nueva línea"));
     sbModificarLinea->setText(tr("Modificar línea"));
     sbBorrarLinea->setText(tr("Borrar línea"));
+    sbInfo->setText(tr("Tipos de Albaranes que puede Realizar"));
     sbImprimir->setText(tr("Imprimir"));
     sbRegistrar->setText(tr("Guardar"));
     sbCancelar->setText(m_modo == QLatin1String("VER") ? tr("Salir", "IDS_45") : tr("Cancelar"));
@@ -337,6 +344,8 @@ void TFormComprasRecepcionesFicha::prepararModo(const QString &modo)
                                                        sbBorrarLinea, deFecha, edDocumento, cbPagado})
         w->setEnabled(!ver);
     sbRegistrar->setVisible(!ver);
+    // Only a stored note shown as it is prints.
+    sbImprimir->setEnabled(ver);
     grLineas->setEditable(!ver);
     grLineas->setAllowAppend(!ver);
     grLineas->setAllowInsert(!ver);
@@ -412,6 +421,13 @@ void TFormComprasRecepcionesFicha::escribirLinea(const LineaDocumentoStock &l)
     t.field("Pedido").setValue(l.pedido);
     t.field("LinPedido").setValue(l.linPedido);
     t.field("CantPedida").setValue(l.cantidadPedida);
+}
+
+void TFormComprasRecepcionesFicha::rellenarLinea(const LineaDocumentoStock &l)
+{
+    m_rellenando = true;
+    escribirLinea(l);
+    m_rellenando = false;
 }
 
 void TFormComprasRecepcionesFicha::anadirLineas(const QVector<LineaDocumentoStock> &lineas,
@@ -513,23 +529,35 @@ void TFormComprasRecepcionesFicha::Elegir_Referencia()
         return;
     }
     const bool devolucion = albaranes::Es_Devolucion(tipoMov());
-    if (devolucion) {
-        // The stock picker of the origin comes with the delivery-note list.
-        if (!m_origen.esLugar())
-            core::MostrarMensajeInfo(tr("Debe indicar la obra antes de mostrar el stock existente de la misma.",
-                                        "IDS_349"));
+    if (devolucion && !m_origen.esLugar()) {
+        core::MostrarMensajeInfo(tr("Debe indicar la obra antes de mostrar el stock existente de la misma.", "IDS_349"));
         return;
     }
     Modificar_Linea();
+    if (devolucion) {
+        const StockElegido e = TFormSeleccionStock::Elegir_Stock(
+            m_origen.almacen, m_origen.proyecto, tr("Stocks existentes en ", "IDS_360") + edOrigen->text(), this);
+        if (e.vacio())
+            return;
+        LineaDocumentoStock l = leerLinea();
+        l.bdMat = e.bdMat;
+        l.material = e.codMat;
+        l.unidad = e.unidad;
+        l.descMaterial = e.descrip;
+        l.refMatProveedor = albaranes::Referencia_Proveedor(conexion(), m_proveedor, e.bdMat, e.codMat);
+        // A return goes back at the catalogue price, without discounts.
+        l.precio = e.precio;
+        l.dto1 = l.dto2 = l.total = 0;
+        rellenarLinea(l);
+        return;
+    }
     const ReferenciaElegida r = TFormSeleccionRefProv::Elegir_Referencia(m_proveedor, this);
     if (r.vacia())
         return;
     LineaDocumentoStock l = leerLinea();
     tomarReferencia(l, r, false);
     l.refMatProveedor = r.refProveedor;
-    m_rellenando = true;
-    escribirLinea(l);
-    m_rellenando = false;
+    rellenarLinea(l);
 }
 
 void TFormComprasRecepcionesFicha::campoCambiado(const QString &campo)
@@ -600,9 +628,7 @@ void TFormComprasRecepcionesFicha::campoCambiado(const QString &campo)
     } else {
         return;
     }
-    m_rellenando = true;
-    escribirLinea(l);
-    m_rellenando = false;
+    rellenarLinea(l);
 }
 
 void TFormComprasRecepcionesFicha::antesDeGrabar()
@@ -633,9 +659,7 @@ void TFormComprasRecepcionesFicha::antesDeGrabar()
         core::MostrarMensajeError(tr("No se ha podido crear el material de la línea.") + u'\n' + e.message());
         throw db::Abort();
     }
-    m_rellenando = true;
-    escribirLinea(l);
-    m_rellenando = false;
+    rellenarLinea(l);
 }
 
 bool TFormComprasRecepcionesFicha::grabarLineaPendiente()

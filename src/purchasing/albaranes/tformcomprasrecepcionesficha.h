@@ -82,6 +82,7 @@ public:
     QPushButton *sbNuevaLinea = nullptr;
     QPushButton *sbModificarLinea = nullptr;
     QPushButton *sbBorrarLinea = nullptr;
+    QPushButton *sbInfo = nullptr;
     QPushButton *sbImprimir = nullptr;
     QPushButton *sbRegistrar = nullptr;
     QPushButton *sbCancelar = nullptr;
@@ -99,6 +100,8 @@ private:
     void anadirLineas(const QVector<LineaDocumentoStock> &lineas, const QVector<bool> &modificables);
     LineaDocumentoStock leerLinea() const;
     void escribirLinea(const LineaDocumentoStock &l);
+    // Writes the line without its fields' checks running.
+    void rellenarLinea(const LineaDocumentoStock &l);
     void campoCambiado(const QString &campo);
     void filaCambiada();
     void antesDeGrabar();

@@ -14,6 +14,8 @@
 #include "projects/maestros/ventanas/conexionmaestros.h"
 #include "purchasing/almacenes/tformalmacenesficha.h"
 
+#include "purchasing/comun/barracompras.h"
+
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,20 +56,12 @@ TFormAlmacenes::TFormAlmacenes(QWidget *parent)
     // Other workstations change the file: F5 and a window active again read the list anew.
     opActualizar = (new ui::ListRefresh(this, *qrAlmacenes))->action();
 
-    auto *barra = new QToolBar(this);
-    barra->setObjectName(QStringLiteral("tbBotones"));
-    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    barra->setMovable(false);
+    QToolBar *barra = Crear_Barra(this);
     const auto boton = [&](QToolButton *&b, const char *nombre, QStyle::StandardPixmap icono,
                            void (TFormAlmacenes::*accion)()) {
-        b = new QToolButton(barra);
-        b->setObjectName(QLatin1String(nombre));
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setIcon(style()->standardIcon(icono));
-        b->setMinimumWidth(64);
-        connect(b, &QToolButton::clicked, this, accion);
-        barra->addWidget(b);
+        b = Anadir_Boton(barra, nombre, icono);
+        if (accion)
+            connect(b, &QToolButton::clicked, this, accion);
     };
     boton(sbNuevo, "sbNuevo", QStyle::SP_FileDialogNewFolder, &TFormAlmacenes::sbNuevoClick);
     boton(sbVer, "sbVer", QStyle::SP_FileDialogContentsView, &TFormAlmacenes::sbVerClick);

@@ -1,9 +1,11 @@
 #include "purchasing/comun/marcoseleccion.h"
 
+#include "platform/db/textsearch.h"
 #include "platform/ui/datagrid.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,6 +21,29 @@ ui::DataGrid *Crear_Rejilla_Seleccion(QDialog *dialogo)
     g->setFitToWidth(true);
     g->addBand({.name = QStringLiteral("Lista")});
     return g;
+}
+
+BusquedaSeleccion Crear_Busqueda_Seleccion(QDialog *dialogo, const std::function<void()> &buscar)
+{
+    BusquedaSeleccion b;
+    b.texto = new QLineEdit(dialogo);
+    b.texto->setObjectName(QStringLiteral("edBuscar"));
+    b.texto->setMaxLength(100);
+    QLineEdit *texto = b.texto;
+    QObject::connect(texto, &QLineEdit::textEdited, dialogo, [texto](const QString &t) {
+        const int cursor = texto->cursorPosition();
+        texto->setText(db::upperAsDatabase(t));
+        texto->setCursorPosition(cursor);
+    });
+    QObject::connect(texto, &QLineEdit::returnPressed, dialogo, buscar);
+    b.mostrar = new QPushButton(dialogo);
+    b.mostrar->setObjectName(QStringLiteral("sbMostrar"));
+    b.mostrar->setAutoDefault(false);
+    QObject::connect(b.mostrar, &QPushButton::clicked, dialogo, buscar);
+    b.fila = new QHBoxLayout;
+    b.fila->addWidget(b.texto, 1);
+    b.fila->addWidget(b.mostrar);
+    return b;
 }
 
 MarcoSeleccion Montar_Marco_Seleccion(QDialog *dialogo, QWidget *arriba, QBoxLayout *busqueda, ui::DataGrid *lista,

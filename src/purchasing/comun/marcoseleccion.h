@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 class QBoxLayout;
 class QDialog;
+class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -20,6 +24,15 @@ struct MarcoSeleccion {
 };
 // The read-only list of a picker, a row at a time, its one band without a heading.
 ui::DataGrid *Crear_Rejilla_Seleccion(QDialog *dialogo);
+
+// A picker's search: its text (shown in capitals, as it is compared; Enter searches) and its
+// "Mostrar" button, side by side.
+struct BusquedaSeleccion {
+    QLineEdit *texto = nullptr;
+    QPushButton *mostrar = nullptr;
+    QHBoxLayout *fila = nullptr;
+};
+BusquedaSeleccion Crear_Busqueda_Seleccion(QDialog *dialogo, const std::function<void()> &buscar);
 
 MarcoSeleccion Montar_Marco_Seleccion(QDialog *dialogo, QWidget *arriba, QBoxLayout *busqueda, ui::DataGrid *lista,
                                       QBoxLayout *botones = nullptr);

@@ -43,20 +43,9 @@ TFormSeleccionRefProv::TFormSeleccionRefProv(QWidget *parent)
 
     lbMostrar = new QLabel(this);
     lbMostrar->setObjectName(QStringLiteral("lbMostrar"));
-    edBuscar = new QLineEdit(this);
-    edBuscar->setObjectName(QStringLiteral("edBuscar"));
-    edBuscar->setMaxLength(100);
-    // What is typed shows in capitals, as it is compared.
-    connect(edBuscar, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int cursor = edBuscar->cursorPosition();
-        edBuscar->setText(db::upperAsDatabase(t));
-        edBuscar->setCursorPosition(cursor);
-    });
-    connect(edBuscar, &QLineEdit::returnPressed, this, &TFormSeleccionRefProv::mostrar);
-    sbMostrar = new QPushButton(this);
-    sbMostrar->setObjectName(QStringLiteral("sbMostrar"));
-    sbMostrar->setAutoDefault(false);
-    connect(sbMostrar, &QPushButton::clicked, this, &TFormSeleccionRefProv::mostrar);
+    const BusquedaSeleccion busqueda = Crear_Busqueda_Seleccion(this, [this] { mostrar(); });
+    edBuscar = busqueda.texto;
+    sbMostrar = busqueda.mostrar;
 
     grSeleccion = new ui::DataGrid(this);
     grSeleccion->setObjectName(QStringLiteral("grSeleccion"));
@@ -74,13 +63,10 @@ TFormSeleccionRefProv::TFormSeleccionRefProv(QWidget *parent)
         b->setAutoDefault(false);
         b->setMinimumWidth(90);
     }
-    auto *busqueda = new QHBoxLayout;
-    busqueda->addWidget(edBuscar, 1);
-    busqueda->addWidget(sbMostrar);
     auto *botones = new QHBoxLayout;
     botones->addWidget(sbEliminar);
     botones->addWidget(sbImprimir);
-    const MarcoSeleccion marco = Montar_Marco_Seleccion(this, lbMostrar, busqueda, grSeleccion, botones);
+    const MarcoSeleccion marco = Montar_Marco_Seleccion(this, lbMostrar, busqueda.fila, grSeleccion, botones);
     bbAceptar = marco.aceptar;
     bbCancelar = marco.cancelar;
     setFixedSize(760, 480);

@@ -1,7 +1,12 @@
 #include "purchasing/albaranes/tformcomprasrecepcionesficha.h"
+#include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
+#include "purchasing/albaranes/tformlistrecepcionesficha.h"
 #include "purchasing/albaranes/tformseleccionpedidosprov.h"
+#include "purchasing/albaranes/tformseleccionstock.h"
 
+#include "core/informes/tfrm_preview.h"
 #include "platform/db/memdataset.h"
+#include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
 #include "projects/maestros/seleccion/tformseleccionmaestro.h"
 #include "purchasing/almacenes/tformseleccionalmacen.h"
@@ -14,11 +19,14 @@
 #include "falloprovocado.h"
 #include "filasguardadas.h"
 #include "proyectofixture.h"
+#include "albaranfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/db/querydataset.h"
 
@@ -29,81 +37,6 @@ using namespace kuvo::test;
 using namespace kuvo::purchasing;
 
 namespace {
-
-const QString Ocupado = QStringLiteral("Este registro está siendo modificado por otro usuario.");
-const QString Hecho = QStringLiteral("Operación finalizada correctamente. Stocks actualizados. ");
-constexpr int Obra = 7;
-
-class FichaAlbaran : public ProyectoTest {
-protected:
-    void SetUp() override
-    {
-        ProyectoTest::SetUp();
-        proveedorYAlmacen(db());
-    }
-    static void proveedor(DialogScript &guion) { elegirProveedor(guion); }
-    static void almacen(DialogScript &guion) { elegirAlmacen(guion); }
-    // The record as a user has it open, given to `cuerpo`; closed after it unless it closed itself.
-    static void enFicha(DialogScript &guion, const std::function<void(TFormComprasRecepcionesFicha *)> &cuerpo)
-    {
-        guion.answerDialog(
-            [cuerpo](QDialog *d) {
-                cuerpo(qobject_cast<TFormComprasRecepcionesFicha *>(d));
-                if (d->isVisible())
-                    d->reject();
-                return d->result();
-            },
-            QStringLiteral("FormComprasRecepcionesFicha"));
-    }
-    static void poner(TFormComprasRecepcionesFicha *f, const char *campo, const QVariant &valor)
-    {
-        f->taListaMateriales->field(QLatin1String(campo)).setValue(valor);
-    }
-    QStringList lineas()
-    {
-        return filasGuardadas(db(), db::SqlStatement("SELECT c.TipoMov, c.RefProveedor, c.AlmacenDestino, "
-                                                     "c.ProyectoDestino, c.PedidoAsociado, l.RefMatProveedor, l.Material, "
-                                                     "l.DescMaterial, l.Cantidad, l.CantidadPendiente, l.Total FROM "
-                                                     "BD_MOVSALMACENLIN l JOIN BD_MOVSALMACENCAB c ON c.IdMovAlmacen = "
-                                                     "l.IdMovAlmacen ORDER BY l.IdMovAlmacen, l.IdLinMovAlmacen"));
-    }
-    void pedido()
-    {
-        db().execute(db::SqlStatement("INSERT INTO BD_PEDIDOSCAB (IdPedido, Proveedor, Fecha, TipoPedido, Proyecto, "
-                                      "Almacen, FechaEntrega, FlagPendiente) VALUES (5, 3, :f, 0, :p, '-', :f, TRUE)")
-                         .bind("f", QDate(2026, 3, 2))
-                         .bind("p", Obra));
-        for (const char *linea : {"(5, 1, 'EB-10', 'C-1', 10, 4, TRUE)", "(5, 2, 'EB-10', 'C-1', 5, 5, FALSE)"})
-            db().execute(db::SqlStatement(QStringLiteral("INSERT INTO BD_PEDIDOSLIN (IdPedido, IdLinPedido, "
-                                                         "RefMatProveedor, Material, CantidadPedida, CantidadRecibida, "
-                                                         "FlagPendiente) VALUES %1")
-                                              .arg(QLatin1String(linea))));
-        db().execute(db::SqlStatement("UPDATE BD_PEDIDOSLIN SET Proveedor = 3, BdMat = 1, Unidad = 'm', DescMaterial "
-                                      "= 'Cable Ebro', Precio = 100, Dto1 = 10, Dto2 = 5, Total = 0"));
-    }
-    // A note received into the warehouse, straight through the engine.
-    int recibidoEnAlmacen(double cantidad, int tipo = ProveedorAAlmacen)
-    {
-        DocumentoStock d;
-        d.proveedor = 3;
-        d.refProveedor = QStringLiteral("A-1");
-        d.fecha = QDate(2026, 3, 3);
-        d.tipoMov = tipo;
-        if (tipo == ProveedorAObra)
-            d.destino = LugarStock::Obra(Obra);
-        else
-            d.destino = LugarStock::Almacen(QStringLiteral("AL01"));
-        LineaDocumentoStock l;
-        l.bdMat = 1;
-        l.material = QStringLiteral("C-1");
-        l.descMaterial = QStringLiteral("Cable");
-        l.cantidad = cantidad;
-        l.precio = 10;
-        l.total = 10 * cantidad;
-        d.lineas = {l};
-        return DocumentosStock(db()).Registrar_Documento(d);
-    }
-};
 
 TEST_F(FichaAlbaran, ANewNoteIsRefusedStepByStepThenSavedWithItsAutomaticMaterial)
 {
@@ -365,6 +298,221 @@ TEST_F(FichaAlbaran, EditingASiteNoteFixesConsumedMaterialAndSavesAnUnchangedNot
     EXPECT_EQ(lineas(), QStringList{"0|A-1|-|7|0||C-1|Cable|8|0|80"});
 }
 
+TEST_F(FichaAlbaran, TheStockPickerShowsAMaterialOncePerReferenceAndFiltersWithoutRegardToCase)
+{
+    recibidoEnAlmacen(8);
+    db().execute(db::SqlStatement("INSERT INTO BD_PROVE (NREG, NOM) VALUES (4, 'Hierros Sil')"));
+    insertarReferencia(db(), 1, QStringLiteral("C-1"), 4, QStringLiteral("HS-1"), QStringLiteral("Cable Sil"), 9, 0, 0);
+    insertarMaterial(db(), 900002, 1, QStringLiteral("T-1"), QStringLiteral("Ud"), QStringLiteral("TUBO 50% COBRE"));
+    db().execute(db::SqlStatement("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat, StockMinimo, "
+                                  "StockDisponible, CosteMedio, ELIMINADO) VALUES ('AL01', 0, 1, 'T-1', 0, 4, 2.5, "
+                                  "FALSE)"));
+    struct Caso {
+        const char *filtro;
+        QStringList filas;
+    };
+    const QStringList todas{"EB-10|Cable|8", "HS-1|Cable|8", "|TUBO 50% COBRE|4"};
+    const Caso casos[] = {{"cobre", {"|TUBO 50% COBRE|4"}}, {"50%", {"|TUBO 50% COBRE|4"}}, {"0_", {}}, {"", todas}};
+    DialogScript guion;
+    guion.answerDialog(
+        [&](QDialog *d) {
+            auto *f = qobject_cast<TFormSeleccionStock *>(d);
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Selección de Stock de Almacén u Obra"));
+            const auto filas = [f] {
+                QStringList r;
+                for (f->qrSeleccion->first(); !f->qrSeleccion->eof(); f->qrSeleccion->next())
+                    r << QStringLiteral("%1|%2|%3").arg(f->qrSeleccion->field("RefProveedor").asString().trimmed(),
+                                                        f->qrSeleccion->field("Descrip").asString().trimmed(),
+                                                        QString::number(f->qrSeleccion->field("StockDisponible").asDouble()));
+                return r;
+            };
+            EXPECT_EQ(filas(), todas);
+            for (const Caso &c : casos) {
+                SCOPED_TRACE(c.filtro);
+                f->edBuscar->setText(QLatin1String(c.filtro));
+                f->sbMostrar->click();
+                EXPECT_EQ(filas(), c.filas);
+            }
+            // The same filter again reads nothing.
+            const int lecturas = f->lecturas();
+            f->sbMostrar->click();
+            EXPECT_EQ(f->lecturas(), lecturas);
+            f->qrSeleccion->last();
+            f->bbAceptar->click();
+            return d->result();
+        },
+        QStringLiteral("FormSeleccionStock"));
+    const StockElegido e = TFormSeleccionStock::Elegir_Stock(QStringLiteral("AL01"), 0);
+    EXPECT_EQ(e.codMat, QStringLiteral("T-1"));
+    EXPECT_EQ(e.unidad, QStringLiteral("Ud"));
+    EXPECT_DOUBLE_EQ(e.stockDisponible, 4);
+    EXPECT_DOUBLE_EQ(e.costeMedio, 2.5);
+    EXPECT_DOUBLE_EQ(e.precio, 1);
+    guion.answerDialog([](QDialog *d) {
+        d->reject();
+        return d->result();
+    }, QStringLiteral("FormSeleccionStock"));
+    EXPECT_TRUE(TFormSeleccionStock::Elegir_Stock(QStringLiteral("AL01"), 0).vacio());
+    guion.verifyDone();
+}
+
+TEST_F(FichaAlbaran, AReturnLineTakenFromTheOriginStockCarriesTheSuppliersReferenceAndTheCataloguePrice)
+{
+    recibidoEnAlmacen(8);
+    DialogScript guion;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) {
+        f->Cambiar_Tipo(3);
+        proveedor(guion);
+        f->Elegir_Destino();
+        guion.answerMessage(ui::Answer::Ok, QStringLiteral("Debe indicar la obra antes de mostrar el stock existente"));
+        f->Elegir_Referencia();
+        almacen(guion);
+        f->Elegir_Origen();
+        guion.answerDialog(
+            [](QDialog *d) {
+                EXPECT_EQ(d->windowTitle(), QStringLiteral("Stocks existentes en Central"));
+                qobject_cast<TFormSeleccionStock *>(d)->bbAceptar->click();
+                return d->result();
+            },
+            QStringLiteral("FormSeleccionStock"));
+        f->Elegir_Referencia();
+        EXPECT_EQ(f->taListaMateriales->field("CodMat").asString(), QStringLiteral("C-1"));
+        EXPECT_EQ(f->taListaMateriales->field("RefMatProveedor").asString(), QStringLiteral("EB-10"));
+        EXPECT_EQ(f->taListaMateriales->field("DescMaterial").asString(), QStringLiteral("Cable"));
+        EXPECT_DOUBLE_EQ(f->taListaMateriales->field("Precio").asDouble(), 1);
+        EXPECT_DOUBLE_EQ(f->taListaMateriales->field("Dto1").asDouble(), 0);
+        poner(f, "Cantidad", 2.0);
+        f->edDocumento->setText(QStringLiteral("D-2"));
+        guion.answerMessage(ui::Answer::Ok, Hecho);
+        EXPECT_TRUE(f->sbRegistrarClick());
+    });
+    EXPECT_TRUE(TFormComprasRecepcionesFicha::Nuevo_Albaran());
+    guion.verifyDone();
+    EXPECT_EQ(filasGuardadas(db(), db::SqlStatement("SELECT StockDisponible FROM BD_STOCKS")), QStringList{"6"});
+}
+
+TEST_F(FichaAlbaran, TheTypeHelpOpensOnSiteNotesAndDescribesEachType)
+{
+    const QString dosLineas = QStringLiteral("\n\n");
+    const QString comun = QStringLiteral("Si usted no utiliza el módulo de pedidos a proveedor podrá utilizar también "
+                                         "el módulo de movimientos de almacén para registrar ");
+    const QString devueltas = QStringLiteral("las devoluciones de material a proveedor que se vayan produciendo. ");
+    const QString textos[] = {
+        QStringLiteral("Con este tipo de albarán podrá registrar las entregas de material de sus proveedores "
+                       "directamente a obra. ") + dosLineas + comun +
+            QStringLiteral("las entradas de material que se vayan produciendo en las distintas obras."),
+        QStringLiteral("Con este tipo de movimiento podrá registrar las entregas de material de sus proveedores en "
+                       "uno de sus almacenes. ") + dosLineas + comun +
+            QStringLiteral("las entradas de material que se vayan produciendo en los distintos almacenes."),
+        QStringLiteral("Con este tipo de movimiento podrá registrar las devoluciones de material de una de sus obras "
+                       "a proveedor.") + dosLineas + comun + devueltas,
+        QStringLiteral("Con este tipo de movimiento podrá registrar las devoluciones de material de uno de sus "
+                       "almacenes a proveedor. ") + dosLineas + comun + devueltas};
+    DialogScript guion;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *ficha) {
+        guion.answerDialog(
+            [&](QDialog *d) {
+                auto *f = qobject_cast<TFormComprasRecepcionesFichaInfo *>(d);
+                EXPECT_TRUE(f->rbTipo[0]->isChecked());
+                EXPECT_EQ(f->meDescripcion->toPlainText(), textos[0]);
+                for (int i : {3, 1, 2}) {
+                    f->rbTipo[i]->click();
+                    EXPECT_EQ(f->meDescripcion->toPlainText(), textos[i]);
+                }
+                f->bbAceptar->click();
+                EXPECT_FALSE(f->bbAceptar->isEnabled());
+                return d->result();
+            },
+            QStringLiteral("FormComprasRecepcionesFichaInfo"));
+        ficha->sbInfo->click();
+    });
+    EXPECT_FALSE(TFormComprasRecepcionesFicha::Nuevo_Albaran());
+    guion.verifyDone();
+}
+
+TEST_F(FichaAlbaran, TheNotePrintoutNamesItsPlacesByTypeAndGivesThePendingColumnsPlaceAwayWhenNothingIsPending)
+{
+    const int almacen = recibidoEnAlmacen(8);
+    const int obra = recibidoEnAlmacen(5, ProveedorAObra);
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENLIN SET CantidadPendiente = 2 WHERE IdMovAlmacen = :n")
+                     .bind("n", obra));
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET PedidoAsociado = 5 WHERE IdMovAlmacen = :n")
+                     .bind("n", obra));
+    db().execute(db::SqlStatement("UPDATE BD_MOVSALMACENCAB SET COD_ALBARAN_CLIENTE = 'P-77' WHERE IdMovAlmacen = :n")
+                     .bind("n", almacen));
+    const int devolucion = registrado(AlmacenAProveedor, 2, LugarStock::Almacen(QStringLiteral("AL01")),
+                                      LugarStock::Proveedor(), QStringLiteral("P-78"));
+    struct Caso {
+        int numero;
+        QStringList cabecera;
+        bool pendiente;
+        QStringList linea;
+    };
+    const Caso casos[] = {
+        {almacen,
+         {"Albarán entregado en almacén", "Albarán: A-1 - Pedido nº: P-77", "Fecha: 03/03/2026",
+          "Proveedor: Suministros Ebro", "Almacén: Central"},
+         false,
+         {"C-1"}},
+        {obra,
+         {"Albarán entregado en obra", "Albarán: A-1 - Pedido nº: 5", "Fecha: 03/03/2026",
+          "Proveedor: Suministros Ebro", "Proyecto: "},
+         true,
+         {"Cable", "5,00", "2,00", "10,00"}},
+        // A return prints its amounts as stored, positive, and no order.
+        {devolucion,
+         {"Devolución a proveedor desde almacén", "Albarán: A-1", "Fecha: 03/03/2026", "Almacén: Central",
+          "Proveedor: Suministros Ebro"},
+         false,
+         {"Cable", "2,00", "10,00", "0,00", "0,00", "20,00", "20,00"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        TFormListRecepcionesFicha listado;
+        listado.Preparar(c.numero);
+        const QStringList t = textos(*listado.Documento());
+        const qsizetype i = t.indexOf(c.cabecera.first());
+        ASSERT_GE(i, 0) << t.join(u'|').toStdString();
+        for (int k = 1; k < c.cabecera.size(); ++k)
+            EXPECT_TRUE(t.mid(i).join(u'|').contains(c.cabecera[k])) << c.cabecera[k].toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("Pendiente")), c.pendiente) << t.join(u'|').toStdString();
+        if (c.linea.size() > 1) {
+            const qsizetype j = t.indexOf(c.linea.first());
+            ASSERT_GE(j, 0) << t.join(u'|').toStdString();
+            EXPECT_EQ(t.mid(j, c.linea.size()), c.linea);
+        }
+        report::Report &r = listado.informe();
+        const double cantidad = r.findElement(QStringLiteral("qrCantidad"))->left;
+        const double pendiente = r.findElement(QStringLiteral("qrPendiente"))->left;
+        const double material = r.findElement(QStringLiteral("qrMaterial"))->width;
+        EXPECT_EQ(cantidad == pendiente, !c.pendiente);
+        EXPECT_EQ(r.findElement(QStringLiteral("lbCantidad"))->left, cantidad);
+        if (!c.pendiente) {
+            listado.Preparar(obra);
+            EXPECT_DOUBLE_EQ(r.findElement(QStringLiteral("qrMaterial"))->width, material - 80);
+            EXPECT_DOUBLE_EQ(r.findElement(QStringLiteral("qrCantidad"))->left, pendiente - 80);
+        }
+    }
+}
+
+TEST_F(FichaAlbaran, OnlyAViewedNotePrintsAndItsPrintoutIsPreviewed)
+{
+    const int n = recibidoEnAlmacen(8);
+    DialogScript guion;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) { EXPECT_FALSE(f->sbImprimir->isEnabled()); });
+    TFormComprasRecepcionesFicha::Nuevo_Albaran();
+    std::shared_ptr<const report::Document> doc;
+    enFicha(guion, [&](TFormComprasRecepcionesFicha *f) {
+        ASSERT_TRUE(f->sbImprimir->isEnabled());
+        guardarPreview(guion, doc);
+        f->sbImprimir->click();
+    });
+    TFormComprasRecepcionesFicha::Consultar_Albaran(n, ProveedorAAlmacen);
+    guion.verifyDone();
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(textos(*doc).contains(QStringLiteral("Albarán entregado en almacén")));
+}
+
 // The record fits the screen in every language; KUVO_TEST_SHOTS=<folder> keeps a picture of each.
 TEST_F(FichaAlbaran, TheRecordFitsTheScreenInEveryLanguage)
 {
@@ -386,6 +534,20 @@ TEST_F(FichaAlbaran, ThePendingOrderPickerFitsTheScreenInEveryLanguage)
         guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); },
                            QStringLiteral("FormSeleccionPedidosProv"));
         EXPECT_EQ(TFormSeleccionPedidosProv::Elegir_Pedido(3), 0);
+        guion.verifyDone();
+    });
+}
+
+TEST_F(FichaAlbaran, TheStockPickerAndTheTypeHelpFitTheScreenInEveryLanguage)
+{
+    recibidoEnAlmacen(8);
+    enCadaIdioma([] {
+        DialogScript guion;
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); }, QStringLiteral("FormSeleccionStock"));
+        EXPECT_TRUE(TFormSeleccionStock::Elegir_Stock(QStringLiteral("AL01"), 0).vacio());
+        guion.answerDialog([](QDialog *d) { return revisarEnPantalla(d); },
+                           QStringLiteral("FormComprasRecepcionesFichaInfo"));
+        TFormComprasRecepcionesFichaInfo::Mostrar();
         guion.verifyDone();
     });
 }

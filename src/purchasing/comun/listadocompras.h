@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/report/report.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace kuvo::db {
+class Dataset;
+}
+
+namespace kuvo::purchasing::listado_compras {
+
+// The purchasing listings' frame: the company logo, the title and, under it, right-aligned
+// lines; a row of headings over one line per row of the data; the footer lines with the page
+// number. Element names: "lb" + the column's name for its heading, "qr" + it for its value.
+struct Columna {
+    const char *nombre;
+    const char *campo;
+    double ancho;                  // 0: what the others leave
+    const char *mascara = nullptr; // an amount, right-aligned
+};
+
+inline constexpr double Hueco = 4;
+
+// A4 (landscape when `apaisado`); returns the title element. `lineas` labels under it, named as given.
+report::Element &Montar(report::Report &r, db::Dataset *datos, std::initializer_list<Columna> columnas,
+                        std::initializer_list<const char *> lineas, bool apaisado = false);
+// The sum of the field under its column in the summary, with a rule over it.
+void Anadir_Suma(report::Report &r, const char *columna, const char *campo);
+// The headings' texts, by column name.
+void Rotular(report::Report &r, std::initializer_list<std::pair<const char *, QString>> titulos);
+
+} // namespace kuvo::purchasing::listado_compras
