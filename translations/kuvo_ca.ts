@@ -3251,35 +3251,35 @@
     <name>kuvo::budgets::TPrestoForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
+        <translation type="vanished">Pressupost del Projecte</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Veure:</translation>
+        <translation type="vanished">Veure:</translation>
     </message>
     <message>
         <source>Unidades Base</source>
-        <translation>Unitats Base</translation>
+        <translation type="vanished">Unitats Base</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítols</translation>
+        <translation type="vanished">Capítols</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
+        <translation type="vanished">Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operacions</translation>
+        <translation type="vanished">Operacions</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Pliego de Condiciones</source>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -3367,11 +3367,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
+        <translation type="vanished">Exportar a Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
+        <translation type="vanished">Exportar a Html</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -3379,7 +3379,7 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -3387,15 +3387,15 @@
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
+        <translation type="vanished">Activar / Desactivar Filtre</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
+        <translation type="vanished">Modificar Coeficients</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
+        <translation type="vanished">Coeficient regulador</translation>
     </message>
     <message>
         <source>Costes M.Obra / Mat.</source>
@@ -3527,7 +3527,7 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
+        <translation type="vanished">Mostrant Pressupost...</translation>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
@@ -3732,6 +3732,77 @@
     <message>
         <source>Aceptar</source>
         <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::cifras::VistaCifras</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Mostrant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unitats Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficient regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -4657,7 +4728,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
+        <translation type="vanished">No hi ha línies de pressupost definides.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4905,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>No hi ha línies de pressupost definides.</translation>
+        <translation type="vanished">No hi ha línies de pressupost definides.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -4934,43 +5005,43 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
+        <translation type="vanished">Pressupost del Projecte</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Veure:</translation>
+        <translation type="vanished">Veure:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítols</translation>
+        <translation type="vanished">Capítols</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
+        <translation type="vanished">Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operacions</translation>
+        <translation type="vanished">Operacions</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
+        <translation type="vanished">Activar / Desactivar Filtre</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
+        <translation type="vanished">Modificar Coeficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
+        <translation type="vanished">Coeficient regulador</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5098,7 +5169,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -5130,11 +5201,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
+        <translation type="vanished">Exportar a Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
+        <translation type="vanished">Exportar a Html</translation>
     </message>
     <message>
         <source>Introduzca el Coeficiente Regulador:</source>
@@ -5166,11 +5237,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
+        <translation type="vanished">Mostrant Pressupost...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -5196,19 +5267,19 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
+        <translation type="vanished">Pressupost del Projecte</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Veure:</translation>
+        <translation type="vanished">Veure:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítols</translation>
+        <translation type="vanished">Capítols</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
+        <translation type="vanished">Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
@@ -5216,23 +5287,23 @@
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
+        <translation type="vanished">Activar / Desactivar Filtre</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
+        <translation type="vanished">Modificar Coeficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
+        <translation type="vanished">Coeficient regulador</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5368,7 +5439,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Coste M. Obra</source>
@@ -5384,11 +5455,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
+        <translation type="vanished">Exportar a Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
+        <translation type="vanished">Exportar a Html</translation>
     </message>
     <message>
         <source>Introduzca el coeficiente regulador deseado</source>
@@ -5412,11 +5483,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
+        <translation type="vanished">Mostrant Pressupost...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>

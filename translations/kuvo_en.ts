@@ -3251,35 +3251,35 @@
     <name>kuvo::budgets::TPrestoForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
+        <translation type="vanished">Project Budget</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>View:</translation>
+        <translation type="vanished">View:</translation>
     </message>
     <message>
         <source>Unidades Base</source>
-        <translation>Base Units</translation>
+        <translation type="vanished">Base Units</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Chapters</translation>
+        <translation type="vanished">Chapters</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
+        <translation type="vanished">Work Units</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operations</translation>
+        <translation type="vanished">Operations</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filter</translation>
+        <translation type="vanished">Filter</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Print</translation>
+        <translation type="vanished">Print</translation>
     </message>
     <message>
         <source>Pliego de Condiciones</source>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -3367,11 +3367,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
+        <translation type="vanished">Export to Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
+        <translation type="vanished">Export to Html</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -3379,7 +3379,7 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -3387,15 +3387,15 @@
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
+        <translation type="vanished">Enable / Disable Filter</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
+        <translation type="vanished">Change Coefficients</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
+        <translation type="vanished">Adjustment coefficient</translation>
     </message>
     <message>
         <source>Costes M.Obra / Mat.</source>
@@ -3527,7 +3527,7 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
+        <translation type="vanished">Showing Budget...</translation>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
@@ -3732,6 +3732,77 @@
     <message>
         <source>Aceptar</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::cifras::VistaCifras</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Showing Budget...</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Base Units</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Change Coefficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Adjustment coefficient</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -4657,7 +4728,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
+        <translation type="vanished">There are no budget lines defined.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4905,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>There are no budget lines defined.</translation>
+        <translation type="vanished">There are no budget lines defined.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -4934,43 +5005,43 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
+        <translation type="vanished">Project Budget</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>View:</translation>
+        <translation type="vanished">View:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Chapters</translation>
+        <translation type="vanished">Chapters</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
+        <translation type="vanished">Work Units</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operations</translation>
+        <translation type="vanished">Operations</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filter</translation>
+        <translation type="vanished">Filter</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
+        <translation type="vanished">Enable / Disable Filter</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
+        <translation type="vanished">Change Coefficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Print</translation>
+        <translation type="vanished">Print</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
+        <translation type="vanished">Adjustment coefficient</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5098,7 +5169,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -5130,11 +5201,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
+        <translation type="vanished">Export to Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
+        <translation type="vanished">Export to Html</translation>
     </message>
     <message>
         <source>Introduzca el Coeficiente Regulador:</source>
@@ -5166,11 +5237,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
+        <translation type="vanished">Showing Budget...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -5196,19 +5267,19 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
+        <translation type="vanished">Project Budget</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>View:</translation>
+        <translation type="vanished">View:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Chapters</translation>
+        <translation type="vanished">Chapters</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
+        <translation type="vanished">Work Units</translation>
     </message>
     <message>
         <source>Operaciones</source>
@@ -5216,23 +5287,23 @@
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filter</translation>
+        <translation type="vanished">Filter</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
+        <translation type="vanished">Enable / Disable Filter</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
+        <translation type="vanished">Change Coefficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Print</translation>
+        <translation type="vanished">Print</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
+        <translation type="vanished">Adjustment coefficient</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5368,7 +5439,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Coste M. Obra</source>
@@ -5384,11 +5455,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
+        <translation type="vanished">Export to Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
+        <translation type="vanished">Export to Html</translation>
     </message>
     <message>
         <source>Introduzca el coeficiente regulador deseado</source>
@@ -5412,11 +5483,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
+        <translation type="vanished">Showing Budget...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -15465,7 +15536,7 @@ Copy password:</translation>
     <name>kuvo::purchasing::TFormSeleccionPedidosProv</name>
     <message>
         <source>Selección de Pedido Pendiente de Proveedor</source>
-        <translation>Choose a Supplier's Pending Order</translation>
+        <translation>Choose a Supplier&apos;s Pending Order</translation>
     </message>
     <message>
         <source>Seleccione el pedido que desee</source>

@@ -3198,50 +3198,6 @@
 <context>
     <name>kuvo::budgets::TPrestoForm</name>
     <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pliego de Condiciones</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3382,10 +3338,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Totales: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mano de Obra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3430,14 +3382,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exportar a Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Introduzca el coeficiente regulador deseado</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3462,15 +3406,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calculando Presupuesto...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3675,6 +3611,77 @@
     </message>
     <message>
         <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::cifras::VistaCifras</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4611,10 +4618,6 @@
         <source>Nivel / Cota</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TPresupFIEBDCPresupDm</name>
@@ -4837,10 +4840,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No hay líneas de presupuesto definidas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No puede insertar una operación no anexa en un proyecto con partidas certificadas.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4872,46 +4871,6 @@
 </context>
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
-    <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Presupuesto</source>
         <translation type="unfinished"></translation>
@@ -5037,10 +4996,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Totales: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mano de Obra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5066,14 +5021,6 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5105,14 +5052,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Medios Auxiliares</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5131,43 +5070,7 @@
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
     <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5303,10 +5206,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Totales: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Coste M. Obra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5316,14 +5215,6 @@
     </message>
     <message>
         <source>Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5344,14 +5235,6 @@
     </message>
     <message>
         <source>Aplicar cambios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -3251,35 +3251,35 @@
     <name>kuvo::budgets::TPrestoForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Orçamento do Projeto</translation>
+        <translation type="vanished">Orçamento do Projeto</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Ver:</translation>
+        <translation type="vanished">Ver:</translation>
     </message>
     <message>
         <source>Unidades Base</source>
-        <translation>Unidades Base</translation>
+        <translation type="vanished">Unidades Base</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítulos</translation>
+        <translation type="vanished">Capítulos</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
+        <translation type="vanished">Unidades de Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operações</translation>
+        <translation type="vanished">Operações</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Pliego de Condiciones</source>
@@ -3335,7 +3335,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totais: </translation>
+        <translation type="vanished">Totais: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -3367,11 +3367,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
+        <translation type="vanished">Exportar para Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
+        <translation type="vanished">Exportar para Html</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -3379,7 +3379,7 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -3387,15 +3387,15 @@
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Ativar / Desativar Filtro</translation>
+        <translation type="vanished">Ativar / Desativar Filtro</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
+        <translation type="vanished">Modificar Coeficientes</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
+        <translation type="vanished">Coeficiente regulador</translation>
     </message>
     <message>
         <source>Costes M.Obra / Mat.</source>
@@ -3527,7 +3527,7 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>A mostrar Orçamento...</translation>
+        <translation type="vanished">A mostrar Orçamento...</translation>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
@@ -3732,6 +3732,77 @@
     <message>
         <source>Aceptar</source>
         <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::budgets::cifras::VistaCifras</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Orçamento do Projeto</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>A mostrar Orçamento...</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Ver:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unidades Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítulos</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unidades de Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Ativar / Desativar Filtro</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficientes</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficiente regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totais: </translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -4657,7 +4728,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
+        <translation type="vanished">Não há linhas de orçamento definidas.</translation>
     </message>
     <message>
         <source>No puede insertar capítulos en un proyecto con partidas certificadas.</source>
@@ -4834,7 +4905,7 @@
     </message>
     <message>
         <source>No hay líneas de presupuesto definidas.</source>
-        <translation>Não há linhas de orçamento definidas.</translation>
+        <translation type="vanished">Não há linhas de orçamento definidas.</translation>
     </message>
     <message>
         <source>Presupuesto RAPIDO</source>
@@ -4934,43 +5005,43 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Orçamento do Projeto</translation>
+        <translation type="vanished">Orçamento do Projeto</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Ver:</translation>
+        <translation type="vanished">Ver:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítulos</translation>
+        <translation type="vanished">Capítulos</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
+        <translation type="vanished">Unidades de Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operações</translation>
+        <translation type="vanished">Operações</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Ativar / Desativar Filtro</translation>
+        <translation type="vanished">Ativar / Desativar Filtro</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
+        <translation type="vanished">Modificar Coeficientes</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
+        <translation type="vanished">Coeficiente regulador</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5098,7 +5169,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totais: </translation>
+        <translation type="vanished">Totais: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -5130,11 +5201,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
+        <translation type="vanished">Exportar para Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
+        <translation type="vanished">Exportar para Html</translation>
     </message>
     <message>
         <source>Introduzca el Coeficiente Regulador:</source>
@@ -5166,11 +5237,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>A mostrar Orçamento...</translation>
+        <translation type="vanished">A mostrar Orçamento...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -5196,19 +5267,19 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Orçamento do Projeto</translation>
+        <translation type="vanished">Orçamento do Projeto</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Ver:</translation>
+        <translation type="vanished">Ver:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítulos</translation>
+        <translation type="vanished">Capítulos</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unidades de Obra</translation>
+        <translation type="vanished">Unidades de Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
@@ -5216,23 +5287,23 @@
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Ativar / Desativar Filtro</translation>
+        <translation type="vanished">Ativar / Desativar Filtro</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficientes</translation>
+        <translation type="vanished">Modificar Coeficientes</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficiente regulador</translation>
+        <translation type="vanished">Coeficiente regulador</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5368,7 +5439,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totais: </translation>
+        <translation type="vanished">Totais: </translation>
     </message>
     <message>
         <source>Coste M. Obra</source>
@@ -5384,11 +5455,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar para Excel</translation>
+        <translation type="vanished">Exportar para Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar para Html</translation>
+        <translation type="vanished">Exportar para Html</translation>
     </message>
     <message>
         <source>Introduzca el coeficiente regulador deseado</source>
@@ -5412,11 +5483,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>A mostrar Orçamento...</translation>
+        <translation type="vanished">A mostrar Orçamento...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
