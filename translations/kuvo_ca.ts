@@ -2547,6 +2547,14 @@
         <source>Códigos Asociados</source>
         <translation>Codis Associats</translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preu/Ut.</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Pressupost</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3936,39 +3944,39 @@
     </message>
     <message>
         <source>Precio M2</source>
-        <translation>Preu M2</translation>
+        <translation type="vanished">Preu M2</translation>
     </message>
     <message>
         <source>%Rep.</source>
-        <translation>%Rep.</translation>
+        <translation type="vanished">%Rep.</translation>
     </message>
     <message>
         <source>Medición</source>
-        <translation>Amidament</translation>
+        <translation type="vanished">Amidament</translation>
     </message>
     <message>
         <source>Precio/Ud.</source>
-        <translation>Preu/Ut.</translation>
+        <translation type="vanished">Preu/Ut.</translation>
     </message>
     <message>
         <source>Coste+Vbles</source>
-        <translation>Cost+Vbles</translation>
+        <translation type="vanished">Cost+Vbles</translation>
     </message>
     <message>
         <source>%CR</source>
-        <translation>%CR</translation>
+        <translation type="vanished">%CR</translation>
     </message>
     <message>
         <source>T.Valor</source>
-        <translation>T.Valor</translation>
+        <translation type="vanished">T.Valor</translation>
     </message>
     <message>
         <source>G.Grles.</source>
-        <translation>D.Gen.</translation>
+        <translation type="vanished">D.Gen.</translation>
     </message>
     <message>
         <source>Bfo.Ind</source>
-        <translation>Bfi.Ind</translation>
+        <translation type="vanished">Bfi.Ind</translation>
     </message>
     <message>
         <source>Presup.</source>
@@ -4016,35 +4024,35 @@
     </message>
     <message>
         <source>%Gtos.Grles.</source>
-        <translation>%Dtes.Gen.</translation>
+        <translation type="vanished">%Dtes.Gen.</translation>
     </message>
     <message>
         <source>%Gtos. Grles.</source>
-        <translation>%Dtes. Gen.</translation>
+        <translation type="vanished">%Dtes. Gen.</translation>
     </message>
     <message>
         <source>%Bfo.Ind</source>
-        <translation>%Bfi.Ind</translation>
+        <translation type="vanished">%Bfi.Ind</translation>
     </message>
     <message>
         <source>Total Importe</source>
-        <translation>Total Import</translation>
+        <translation type="vanished">Total Import</translation>
     </message>
     <message>
         <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
+        <translation type="vanished">% IVA/IGIC</translation>
     </message>
     <message>
         <source>T.Presupuesto</source>
-        <translation>T.Pressupost</translation>
+        <translation type="vanished">T.Pressupost</translation>
     </message>
     <message>
         <source>T. Presupuesto</source>
-        <translation>T. Pressupost</translation>
+        <translation type="vanished">T. Pressupost</translation>
     </message>
     <message>
         <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
+        <translation type="vanished">Preu/M2</translation>
     </message>
     <message>
         <source>Presupuesto</source>

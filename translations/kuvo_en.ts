@@ -2547,6 +2547,14 @@
         <source>Códigos Asociados</source>
         <translation>Associated Codes</translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Budget</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3936,39 +3944,39 @@
     </message>
     <message>
         <source>Precio M2</source>
-        <translation>Price M2</translation>
+        <translation type="vanished">Price M2</translation>
     </message>
     <message>
         <source>%Rep.</source>
-        <translation>%Alloc.</translation>
+        <translation type="vanished">%Alloc.</translation>
     </message>
     <message>
         <source>Medición</source>
-        <translation>Measurement</translation>
+        <translation type="vanished">Measurement</translation>
     </message>
     <message>
         <source>Precio/Ud.</source>
-        <translation>Price/Unit</translation>
+        <translation type="vanished">Price/Unit</translation>
     </message>
     <message>
         <source>Coste+Vbles</source>
-        <translation>Cost+Var.</translation>
+        <translation type="vanished">Cost+Var.</translation>
     </message>
     <message>
         <source>%CR</source>
-        <translation>%CR</translation>
+        <translation type="vanished">%CR</translation>
     </message>
     <message>
         <source>T.Valor</source>
-        <translation>T.Value</translation>
+        <translation type="vanished">T.Value</translation>
     </message>
     <message>
         <source>G.Grles.</source>
-        <translation>Overh.</translation>
+        <translation type="vanished">Overh.</translation>
     </message>
     <message>
         <source>Bfo.Ind</source>
-        <translation>Ind.Prof</translation>
+        <translation type="vanished">Ind.Prof</translation>
     </message>
     <message>
         <source>Presup.</source>
@@ -4016,35 +4024,35 @@
     </message>
     <message>
         <source>%Gtos.Grles.</source>
-        <translation>%Overh.</translation>
+        <translation type="vanished">%Overh.</translation>
     </message>
     <message>
         <source>%Gtos. Grles.</source>
-        <translation>%Overh.</translation>
+        <translation type="vanished">%Overh.</translation>
     </message>
     <message>
         <source>%Bfo.Ind</source>
-        <translation>%Ind.Prof</translation>
+        <translation type="vanished">%Ind.Prof</translation>
     </message>
     <message>
         <source>Total Importe</source>
-        <translation>Total Amount</translation>
+        <translation type="vanished">Total Amount</translation>
     </message>
     <message>
         <source>% IVA/IGIC</source>
-        <translation>% VAT/IGIC</translation>
+        <translation type="vanished">% VAT/IGIC</translation>
     </message>
     <message>
         <source>T.Presupuesto</source>
-        <translation>T.Budget</translation>
+        <translation type="vanished">T.Budget</translation>
     </message>
     <message>
         <source>T. Presupuesto</source>
-        <translation>T. Budget</translation>
+        <translation type="vanished">T. Budget</translation>
     </message>
     <message>
         <source>Precio/M2</source>
-        <translation>Price/M2</translation>
+        <translation type="vanished">Price/M2</translation>
     </message>
     <message>
         <source>Presupuesto</source>

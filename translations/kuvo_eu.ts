@@ -2539,6 +2539,14 @@
         <source>Códigos Asociados</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3815,42 +3823,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Precio M2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Presup.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3892,38 +3864,6 @@
     </message>
     <message>
         <source>PE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T. Presupuesto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2547,6 +2547,14 @@
         <source>Códigos Asociados</source>
         <translation>Códigos Asociados</translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Prezo/Ud.</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Orzamento</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3936,39 +3944,39 @@
     </message>
     <message>
         <source>Precio M2</source>
-        <translation>Prezo M2</translation>
+        <translation type="vanished">Prezo M2</translation>
     </message>
     <message>
         <source>%Rep.</source>
-        <translation>%Rep.</translation>
+        <translation type="vanished">%Rep.</translation>
     </message>
     <message>
         <source>Medición</source>
-        <translation>Medición</translation>
+        <translation type="vanished">Medición</translation>
     </message>
     <message>
         <source>Precio/Ud.</source>
-        <translation>Prezo/Ud.</translation>
+        <translation type="vanished">Prezo/Ud.</translation>
     </message>
     <message>
         <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
+        <translation type="vanished">Custo+Vbles</translation>
     </message>
     <message>
         <source>%CR</source>
-        <translation>%CR</translation>
+        <translation type="vanished">%CR</translation>
     </message>
     <message>
         <source>T.Valor</source>
-        <translation>T.Valor</translation>
+        <translation type="vanished">T.Valor</translation>
     </message>
     <message>
         <source>G.Grles.</source>
-        <translation>G.Xerais</translation>
+        <translation type="vanished">G.Xerais</translation>
     </message>
     <message>
         <source>Bfo.Ind</source>
-        <translation>Bfo.Ind</translation>
+        <translation type="vanished">Bfo.Ind</translation>
     </message>
     <message>
         <source>Presup.</source>
@@ -4016,35 +4024,35 @@
     </message>
     <message>
         <source>%Gtos.Grles.</source>
-        <translation>%Gtos.Xerais</translation>
+        <translation type="vanished">%Gtos.Xerais</translation>
     </message>
     <message>
         <source>%Gtos. Grles.</source>
-        <translation>%Gtos. Xerais</translation>
+        <translation type="vanished">%Gtos. Xerais</translation>
     </message>
     <message>
         <source>%Bfo.Ind</source>
-        <translation>%Bfo.Ind</translation>
+        <translation type="vanished">%Bfo.Ind</translation>
     </message>
     <message>
         <source>Total Importe</source>
-        <translation>Total Importe</translation>
+        <translation type="vanished">Total Importe</translation>
     </message>
     <message>
         <source>% IVA/IGIC</source>
-        <translation>% IVE/IGIC</translation>
+        <translation type="vanished">% IVE/IGIC</translation>
     </message>
     <message>
         <source>T.Presupuesto</source>
-        <translation>T.Orzamento</translation>
+        <translation type="vanished">T.Orzamento</translation>
     </message>
     <message>
         <source>T. Presupuesto</source>
-        <translation>T. Orzamento</translation>
+        <translation type="vanished">T. Orzamento</translation>
     </message>
     <message>
         <source>Precio/M2</source>
-        <translation>Prezo/M2</translation>
+        <translation type="vanished">Prezo/M2</translation>
     </message>
     <message>
         <source>Presupuesto</source>

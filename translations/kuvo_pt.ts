@@ -2547,6 +2547,14 @@
         <source>Códigos Asociados</source>
         <translation>Códigos Associados</translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preço/Un.</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Orçamento</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3936,39 +3944,39 @@
     </message>
     <message>
         <source>Precio M2</source>
-        <translation>Preço M2</translation>
+        <translation type="vanished">Preço M2</translation>
     </message>
     <message>
         <source>%Rep.</source>
-        <translation>%Rep.</translation>
+        <translation type="vanished">%Rep.</translation>
     </message>
     <message>
         <source>Medición</source>
-        <translation>Medição</translation>
+        <translation type="vanished">Medição</translation>
     </message>
     <message>
         <source>Precio/Ud.</source>
-        <translation>Preço/Un.</translation>
+        <translation type="vanished">Preço/Un.</translation>
     </message>
     <message>
         <source>Coste+Vbles</source>
-        <translation>Custo+Vbles</translation>
+        <translation type="vanished">Custo+Vbles</translation>
     </message>
     <message>
         <source>%CR</source>
-        <translation>%CR</translation>
+        <translation type="vanished">%CR</translation>
     </message>
     <message>
         <source>T.Valor</source>
-        <translation>T.Valor</translation>
+        <translation type="vanished">T.Valor</translation>
     </message>
     <message>
         <source>G.Grles.</source>
-        <translation>D.Gerais</translation>
+        <translation type="vanished">D.Gerais</translation>
     </message>
     <message>
         <source>Bfo.Ind</source>
-        <translation>Luc.Ind</translation>
+        <translation type="vanished">Luc.Ind</translation>
     </message>
     <message>
         <source>Presup.</source>
@@ -4016,35 +4024,35 @@
     </message>
     <message>
         <source>%Gtos.Grles.</source>
-        <translation>%Desp.Gerais</translation>
+        <translation type="vanished">%Desp.Gerais</translation>
     </message>
     <message>
         <source>%Gtos. Grles.</source>
-        <translation>%Desp. Gerais</translation>
+        <translation type="vanished">%Desp. Gerais</translation>
     </message>
     <message>
         <source>%Bfo.Ind</source>
-        <translation>%Luc.Ind</translation>
+        <translation type="vanished">%Luc.Ind</translation>
     </message>
     <message>
         <source>Total Importe</source>
-        <translation>Total Importância</translation>
+        <translation type="vanished">Total Importância</translation>
     </message>
     <message>
         <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
+        <translation type="vanished">% IVA/IGIC</translation>
     </message>
     <message>
         <source>T.Presupuesto</source>
-        <translation>T.Orçamento</translation>
+        <translation type="vanished">T.Orçamento</translation>
     </message>
     <message>
         <source>T. Presupuesto</source>
-        <translation>T. Orçamento</translation>
+        <translation type="vanished">T. Orçamento</translation>
     </message>
     <message>
         <source>Precio/M2</source>
-        <translation>Preço/M2</translation>
+        <translation type="vanished">Preço/M2</translation>
     </message>
     <message>
         <source>Presupuesto</source>
