@@ -157,6 +157,7 @@ void VistaCifras::PageControlChange()
     PresuptoGd->clearSelection();
     PresuptoGd->setColumnVisible(QStringLiteral("UNIDAD"), ver == VerOperaciones);
     core::ProgresoEnCurso espera(0, 0, m_textoEspera, 4);
+    // The grid sums its footers once, as the update ends.
     try {
         PresuptoGd->beginUpdate();
         Fijar_Tipo(Nivel_Vista(ver));
@@ -169,7 +170,6 @@ void VistaCifras::PageControlChange()
             PresuptoGd->endUpdate();
         Ignorar("level", e);
     }
-    PresuptoGd->recalculateFooters();
     Actualizar_Panel();
     Actualizar_Estado();
 }
