@@ -2605,6 +2605,14 @@
         <source>Códigos Asociados</source>
         <translation>Codis Associats</translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Preu/Ut.</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Pressupost</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3309,35 +3317,35 @@
     <name>kuvo::budgets::TPrestoForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
+        <translation type="vanished">Pressupost del Projecte</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Veure:</translation>
+        <translation type="vanished">Veure:</translation>
     </message>
     <message>
         <source>Unidades Base</source>
-        <translation>Unitats Base</translation>
+        <translation type="vanished">Unitats Base</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítols</translation>
+        <translation type="vanished">Capítols</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
+        <translation type="vanished">Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operacions</translation>
+        <translation type="vanished">Operacions</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Pliego de Condiciones</source>
@@ -3393,7 +3401,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -3425,11 +3433,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
+        <translation type="vanished">Exportar a Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
+        <translation type="vanished">Exportar a Html</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -3437,7 +3445,7 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -3445,15 +3453,15 @@
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
+        <translation type="vanished">Activar / Desactivar Filtre</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
+        <translation type="vanished">Modificar Coeficients</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
+        <translation type="vanished">Coeficient regulador</translation>
     </message>
     <message>
         <source>Costes M.Obra / Mat.</source>
@@ -3585,7 +3593,7 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
+        <translation type="vanished">Mostrant Pressupost...</translation>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
@@ -3797,6 +3805,77 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::cifras::VistaCifras</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Pressupost del Projecte</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Mostrant Pressupost...</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>Veure:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Unitats Base</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Capítols</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Unitats d&apos;Obra</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operacions</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Activar / Desactivar Filtre</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Modificar Coeficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Coeficient regulador</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
     <message>
         <source>%CR</source>
@@ -3923,39 +4002,39 @@
     </message>
     <message>
         <source>Precio M2</source>
-        <translation>Preu M2</translation>
+        <translation type="vanished">Preu M2</translation>
     </message>
     <message>
         <source>%Rep.</source>
-        <translation>%Rep.</translation>
+        <translation type="vanished">%Rep.</translation>
     </message>
     <message>
         <source>Medición</source>
-        <translation>Amidament</translation>
+        <translation type="vanished">Amidament</translation>
     </message>
     <message>
         <source>Precio/Ud.</source>
-        <translation>Preu/Ut.</translation>
+        <translation type="vanished">Preu/Ut.</translation>
     </message>
     <message>
         <source>Coste+Vbles</source>
-        <translation>Cost+Vbles</translation>
+        <translation type="vanished">Cost+Vbles</translation>
     </message>
     <message>
         <source>%CR</source>
-        <translation>%CR</translation>
+        <translation type="vanished">%CR</translation>
     </message>
     <message>
         <source>T.Valor</source>
-        <translation>T.Valor</translation>
+        <translation type="vanished">T.Valor</translation>
     </message>
     <message>
         <source>G.Grles.</source>
-        <translation>D.Gen.</translation>
+        <translation type="vanished">D.Gen.</translation>
     </message>
     <message>
         <source>Bfo.Ind</source>
-        <translation>Bfi.Ind</translation>
+        <translation type="vanished">Bfi.Ind</translation>
     </message>
     <message>
         <source>Presup.</source>
@@ -4003,35 +4082,35 @@
     </message>
     <message>
         <source>%Gtos.Grles.</source>
-        <translation>%Dtes.Gen.</translation>
+        <translation type="vanished">%Dtes.Gen.</translation>
     </message>
     <message>
         <source>%Gtos. Grles.</source>
-        <translation>%Dtes. Gen.</translation>
+        <translation type="vanished">%Dtes. Gen.</translation>
     </message>
     <message>
         <source>%Bfo.Ind</source>
-        <translation>%Bfi.Ind</translation>
+        <translation type="vanished">%Bfi.Ind</translation>
     </message>
     <message>
         <source>Total Importe</source>
-        <translation>Total Import</translation>
+        <translation type="vanished">Total Import</translation>
     </message>
     <message>
         <source>% IVA/IGIC</source>
-        <translation>% IVA/IGIC</translation>
+        <translation type="vanished">% IVA/IGIC</translation>
     </message>
     <message>
         <source>T.Presupuesto</source>
-        <translation>T.Pressupost</translation>
+        <translation type="vanished">T.Pressupost</translation>
     </message>
     <message>
         <source>T. Presupuesto</source>
-        <translation>T. Pressupost</translation>
+        <translation type="vanished">T. Pressupost</translation>
     </message>
     <message>
         <source>Precio/M2</source>
-        <translation>Preu/M2</translation>
+        <translation type="vanished">Preu/M2</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -4992,43 +5071,43 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
+        <translation type="vanished">Pressupost del Projecte</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Veure:</translation>
+        <translation type="vanished">Veure:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítols</translation>
+        <translation type="vanished">Capítols</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
+        <translation type="vanished">Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operacions</translation>
+        <translation type="vanished">Operacions</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
+        <translation type="vanished">Activar / Desactivar Filtre</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
+        <translation type="vanished">Modificar Coeficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
+        <translation type="vanished">Coeficient regulador</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5156,7 +5235,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -5188,11 +5267,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
+        <translation type="vanished">Exportar a Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
+        <translation type="vanished">Exportar a Html</translation>
     </message>
     <message>
         <source>Introduzca el Coeficiente Regulador:</source>
@@ -5224,11 +5303,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
+        <translation type="vanished">Mostrant Pressupost...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -5254,19 +5333,19 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Pressupost del Projecte</translation>
+        <translation type="vanished">Pressupost del Projecte</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>Veure:</translation>
+        <translation type="vanished">Veure:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Capítols</translation>
+        <translation type="vanished">Capítols</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Unitats d&apos;Obra</translation>
+        <translation type="vanished">Unitats d&apos;Obra</translation>
     </message>
     <message>
         <source>Operaciones</source>
@@ -5274,23 +5353,23 @@
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filtrar</translation>
+        <translation type="vanished">Filtrar</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Activar / Desactivar Filtre</translation>
+        <translation type="vanished">Activar / Desactivar Filtre</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Modificar Coeficients</translation>
+        <translation type="vanished">Modificar Coeficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation type="vanished">Imprimir</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Coeficient regulador</translation>
+        <translation type="vanished">Coeficient regulador</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5426,7 +5505,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Coste M. Obra</source>
@@ -5442,11 +5521,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Exportar a Excel</translation>
+        <translation type="vanished">Exportar a Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Exportar a Html</translation>
+        <translation type="vanished">Exportar a Html</translation>
     </message>
     <message>
         <source>Introduzca el coeficiente regulador deseado</source>
@@ -5470,11 +5549,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Mostrant Pressupost...</translation>
+        <translation type="vanished">Mostrant Pressupost...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>

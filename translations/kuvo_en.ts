@@ -2605,6 +2605,14 @@
         <source>Códigos Asociados</source>
         <translation>Associated Codes</translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation>Price/Unit</translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation>T. Budget</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3309,35 +3317,35 @@
     <name>kuvo::budgets::TPrestoForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
+        <translation type="vanished">Project Budget</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>View:</translation>
+        <translation type="vanished">View:</translation>
     </message>
     <message>
         <source>Unidades Base</source>
-        <translation>Base Units</translation>
+        <translation type="vanished">Base Units</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Chapters</translation>
+        <translation type="vanished">Chapters</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
+        <translation type="vanished">Work Units</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operations</translation>
+        <translation type="vanished">Operations</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filter</translation>
+        <translation type="vanished">Filter</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Print</translation>
+        <translation type="vanished">Print</translation>
     </message>
     <message>
         <source>Pliego de Condiciones</source>
@@ -3393,7 +3401,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -3425,11 +3433,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
+        <translation type="vanished">Export to Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
+        <translation type="vanished">Export to Html</translation>
     </message>
     <message>
         <source>Aceptar</source>
@@ -3437,7 +3445,7 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -3445,15 +3453,15 @@
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
+        <translation type="vanished">Enable / Disable Filter</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
+        <translation type="vanished">Change Coefficients</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
+        <translation type="vanished">Adjustment coefficient</translation>
     </message>
     <message>
         <source>Costes M.Obra / Mat.</source>
@@ -3585,7 +3593,7 @@
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
+        <translation type="vanished">Showing Budget...</translation>
     </message>
     <message>
         <source>Regulando Presupuesto...</source>
@@ -3797,6 +3805,77 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::cifras::VistaCifras</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation>Project Budget</translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation>Showing Budget...</translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation>Base Units</translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation>Chapters</translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation>Work Units</translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation>Enable / Disable Filter</translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation>Change Coefficients</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation>Adjustment coefficient</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation>Totals: </translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
     <message>
         <source>%CR</source>
@@ -3923,39 +4002,39 @@
     </message>
     <message>
         <source>Precio M2</source>
-        <translation>Price M2</translation>
+        <translation type="vanished">Price M2</translation>
     </message>
     <message>
         <source>%Rep.</source>
-        <translation>%Alloc.</translation>
+        <translation type="vanished">%Alloc.</translation>
     </message>
     <message>
         <source>Medición</source>
-        <translation>Measurement</translation>
+        <translation type="vanished">Measurement</translation>
     </message>
     <message>
         <source>Precio/Ud.</source>
-        <translation>Price/Unit</translation>
+        <translation type="vanished">Price/Unit</translation>
     </message>
     <message>
         <source>Coste+Vbles</source>
-        <translation>Cost+Var.</translation>
+        <translation type="vanished">Cost+Var.</translation>
     </message>
     <message>
         <source>%CR</source>
-        <translation>%CR</translation>
+        <translation type="vanished">%CR</translation>
     </message>
     <message>
         <source>T.Valor</source>
-        <translation>T.Value</translation>
+        <translation type="vanished">T.Value</translation>
     </message>
     <message>
         <source>G.Grles.</source>
-        <translation>Overh.</translation>
+        <translation type="vanished">Overh.</translation>
     </message>
     <message>
         <source>Bfo.Ind</source>
-        <translation>Ind.Prof</translation>
+        <translation type="vanished">Ind.Prof</translation>
     </message>
     <message>
         <source>Presup.</source>
@@ -4003,35 +4082,35 @@
     </message>
     <message>
         <source>%Gtos.Grles.</source>
-        <translation>%Overh.</translation>
+        <translation type="vanished">%Overh.</translation>
     </message>
     <message>
         <source>%Gtos. Grles.</source>
-        <translation>%Overh.</translation>
+        <translation type="vanished">%Overh.</translation>
     </message>
     <message>
         <source>%Bfo.Ind</source>
-        <translation>%Ind.Prof</translation>
+        <translation type="vanished">%Ind.Prof</translation>
     </message>
     <message>
         <source>Total Importe</source>
-        <translation>Total Amount</translation>
+        <translation type="vanished">Total Amount</translation>
     </message>
     <message>
         <source>% IVA/IGIC</source>
-        <translation>% VAT/IGIC</translation>
+        <translation type="vanished">% VAT/IGIC</translation>
     </message>
     <message>
         <source>T.Presupuesto</source>
-        <translation>T.Budget</translation>
+        <translation type="vanished">T.Budget</translation>
     </message>
     <message>
         <source>T. Presupuesto</source>
-        <translation>T. Budget</translation>
+        <translation type="vanished">T. Budget</translation>
     </message>
     <message>
         <source>Precio/M2</source>
-        <translation>Price/M2</translation>
+        <translation type="vanished">Price/M2</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -4992,43 +5071,43 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
+        <translation type="vanished">Project Budget</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>View:</translation>
+        <translation type="vanished">View:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Chapters</translation>
+        <translation type="vanished">Chapters</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
+        <translation type="vanished">Work Units</translation>
     </message>
     <message>
         <source>Operaciones</source>
-        <translation>Operations</translation>
+        <translation type="vanished">Operations</translation>
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filter</translation>
+        <translation type="vanished">Filter</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
+        <translation type="vanished">Enable / Disable Filter</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
+        <translation type="vanished">Change Coefficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Print</translation>
+        <translation type="vanished">Print</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
+        <translation type="vanished">Adjustment coefficient</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5156,7 +5235,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Mano de Obra</source>
@@ -5188,11 +5267,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
+        <translation type="vanished">Export to Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
+        <translation type="vanished">Export to Html</translation>
     </message>
     <message>
         <source>Introduzca el Coeficiente Regulador:</source>
@@ -5224,11 +5303,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
+        <translation type="vanished">Showing Budget...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>
@@ -5254,19 +5333,19 @@
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
     <message>
         <source>Presupuesto del Proyecto</source>
-        <translation>Project Budget</translation>
+        <translation type="vanished">Project Budget</translation>
     </message>
     <message>
         <source>Ver:</source>
-        <translation>View:</translation>
+        <translation type="vanished">View:</translation>
     </message>
     <message>
         <source>Capítulos</source>
-        <translation>Chapters</translation>
+        <translation type="vanished">Chapters</translation>
     </message>
     <message>
         <source>Unidades de Obra</source>
-        <translation>Work Units</translation>
+        <translation type="vanished">Work Units</translation>
     </message>
     <message>
         <source>Operaciones</source>
@@ -5274,23 +5353,23 @@
     </message>
     <message>
         <source>Filtrar</source>
-        <translation>Filter</translation>
+        <translation type="vanished">Filter</translation>
     </message>
     <message>
         <source>Activar / Desactivar Filtro</source>
-        <translation>Enable / Disable Filter</translation>
+        <translation type="vanished">Enable / Disable Filter</translation>
     </message>
     <message>
         <source>Modificar Coeficientes</source>
-        <translation>Change Coefficients</translation>
+        <translation type="vanished">Change Coefficients</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Print</translation>
+        <translation type="vanished">Print</translation>
     </message>
     <message>
         <source>Coeficiente regulador</source>
-        <translation>Adjustment coefficient</translation>
+        <translation type="vanished">Adjustment coefficient</translation>
     </message>
     <message>
         <source>Presupuesto</source>
@@ -5426,7 +5505,7 @@
     </message>
     <message>
         <source>Totales: </source>
-        <translation>Totals: </translation>
+        <translation type="vanished">Totals: </translation>
     </message>
     <message>
         <source>Coste M. Obra</source>
@@ -5442,11 +5521,11 @@
     </message>
     <message>
         <source>Exportar a Excel</source>
-        <translation>Export to Excel</translation>
+        <translation type="vanished">Export to Excel</translation>
     </message>
     <message>
         <source>Exportar a Html</source>
-        <translation>Export to Html</translation>
+        <translation type="vanished">Export to Html</translation>
     </message>
     <message>
         <source>Introduzca el coeficiente regulador deseado</source>
@@ -5470,11 +5549,11 @@
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
     <message>
         <source>Mostrando Presupuesto...</source>
-        <translation>Showing Budget...</translation>
+        <translation type="vanished">Showing Budget...</translation>
     </message>
     <message>
         <source>Presupuesto: %1 Operaciones</source>

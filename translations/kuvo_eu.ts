@@ -2539,6 +2539,14 @@
         <source>Códigos Asociados</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Precio/Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::PanelFormula</name>
@@ -3198,50 +3206,6 @@
 <context>
     <name>kuvo::budgets::TPrestoForm</name>
     <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades Base</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pliego de Condiciones</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3382,10 +3346,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Totales: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mano de Obra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3430,14 +3390,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exportar a Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Introduzca el coeficiente regulador deseado</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3462,15 +3414,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calculando Presupuesto...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3683,6 +3627,77 @@
     </message>
 </context>
 <context>
+    <name>kuvo::budgets::cifras::VistaCifras</name>
+    <message>
+        <source>Presupuesto del Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostrando Presupuesto...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidades de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activar / Desactivar Filtro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificar Coeficientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coeficiente regulador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::budgets_quick_fiebdc::ImprimirPresupFIEBDC</name>
     <message>
         <source>Imprimir Presupuesto Cliente</source>
@@ -3808,42 +3823,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Precio M2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Rep.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precio/Ud.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coste+Vbles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%CR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T.Valor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G.Grles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bfo.Ind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Presup.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3885,38 +3864,6 @@
     </message>
     <message>
         <source>PE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Gtos.Grles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Gtos. Grles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%Bfo.Ind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Importe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>% IVA/IGIC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T.Presupuesto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T. Presupuesto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precio/M2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4865,46 +4812,6 @@
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupFIEBDCForm</name>
     <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Presupuesto</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5029,10 +4936,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Totales: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mano de Obra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5058,14 +4961,6 @@
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5097,14 +4992,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Medios Auxiliares</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5123,43 +5010,7 @@
 <context>
     <name>kuvo::budgets_quick_fiebdc::TVistaPresupRapidForm</name>
     <message>
-        <source>Presupuesto del Proyecto</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ver:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capítulos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unidades de Obra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Operaciones</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filtrar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Activar / Desactivar Filtro</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modificar Coeficientes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Coeficiente regulador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5295,10 +5146,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Totales: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Coste M. Obra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5308,14 +5155,6 @@
     </message>
     <message>
         <source>Medición</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportar a Html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5336,14 +5175,6 @@
     </message>
     <message>
         <source>Aplicar cambios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mostrando Presupuesto...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

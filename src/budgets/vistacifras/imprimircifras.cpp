@@ -245,7 +245,8 @@ void ImprimirCifras::PrintBtnClick()
 
 // ------------------------------------------------------------------------- column lists
 
-void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto &p, core::TRptFieldList &campos)
+bool ImprimirCifras::Columnas_Comunes(int tipo, int nivel, const Variante &v, const Proyecto &p,
+                                      core::TRptFieldList &campos)
 {
     static const Columna clienteGrupos[] = {
         {0, nullptr, QT_TR_NOOP("Total"), "T_COSTE_REG", "Sum(T_COSTE_REG)", kDosDecimales, 10},
@@ -253,9 +254,9 @@ void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto
          "IF(M2_CONSTR<>0,Sum(T_COSTE_REG / M2_CONSTR), 0)", kDosDecimales, 10, Cuando::ConSuperficie},
         {0, nullptr, QT_TR_NOOP("%Rep."), "TpcM2", "Sum(TpcM2)", kDosDecimales, 10},
     };
-    static const Columna clienteLineas[] = {
+    const Columna clienteLineas[] = {
         {0, nullptr, QT_TR_NOOP("Medición"), "MEDICION", nullptr, kDosDecimales, 10},
-        {0, nullptr, QT_TR_NOOP("Precio/Ud"), "PrecioUdImpreso", nullptr, kCuatroDecimales, 10},
+        {0, nullptr, v.precioUd, "PrecioUdImpreso", nullptr, kCuatroDecimales, 10},
         {0, nullptr, QT_TR_NOOP("Total"), "T_COSTE_REG", "Sum(T_COSTE_REG)", kDosDecimales, 10},
     };
     static const Columna sinMedicion[] = {
@@ -263,9 +264,9 @@ void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto
         {0, nullptr, QT_TR_NOOP("Total"), "T_COSTE_REG", "Sum(T_COSTE_REG)", kDosDecimales, 10},
         {0, nullptr, "       ", nullptr, nullptr, nullptr, 10},
     };
-    static const Columna ciego[] = {
+    const Columna ciego[] = {
         {0, nullptr, QT_TR_NOOP("Medición"), "MEDICION", nullptr, kDosDecimales, 10},
-        {0, nullptr, QT_TR_NOOP("Precio/Ud"), nullptr, nullptr, nullptr, 10},
+        {0, nullptr, v.precioUd, nullptr, nullptr, nullptr, 10},
         {0, nullptr, QT_TR_NOOP("Total"), nullptr, nullptr, nullptr, 10},
     };
     static const Columna interno[] = {
@@ -280,6 +281,66 @@ void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto
         {0, nullptr, QT_TR_NOOP("M2"), "PreuM2", "Sum(PreuM2)", kDosDecimales, 6},
         {0, nullptr, QT_TR_NOOP("%R"), "TpcM2", "Sum(TpcM2)", kDosDecimales, 6},
     };
+    std::span<const Columna> tabla;
+    switch (tipo) {
+    case Cliente:
+        tabla = nivel == 5 ? std::span<const Columna>(clienteLineas) : std::span<const Columna>(clienteGrupos);
+        break;
+    case SinMedicion:
+        tabla = sinMedicion;
+        break;
+    case Ciego:
+        tabla = ciego;
+        break;
+    case Interno:
+        tabla = interno;
+        break;
+    default:
+        return false;
+    }
+    Anadir_Columnas(tabla, kContexto, p, campos);
+    return true;
+}
+
+void ImprimirCifras::Totales_Comunes(int tipo, const Variante &v, const Proyecto &p, const Sumas &s,
+                                     core::TRptFieldList &totales)
+{
+    using R = Total::Rotulo;
+    // The blind budget prints the captions of the second column and no figures.
+    const Total tabla[] = {
+        {Cuando::ConBfoOGg, R::Constante, QT_TR_NOOP("T.Valor"), QT_TR_NOOP("T.Valor"), "Sum(T_COSTE_REG)",
+         kDosDecimales, 10},
+        {Cuando::ConGg, v.gg, QT_TR_NOOP("%Gtos.Grles."), QT_TR_NOOP("%Gtos. Grles."), "Sum(T_VALOR_GG)",
+         kDosDecimales, 8},
+        {Cuando::ConBfo, v.bfo, QT_TR_NOOP("%Bfo.Ind"), QT_TR_NOOP("%Bfo.Ind"), "Sum(T_VALOR_BFO)", kDosDecimales, 8},
+        {Cuando::Siempre, R::Constante, QT_TR_NOOP("Total Importe"), QT_TR_NOOP("Total Importe"), "Sum(T_PRESUPTO)",
+         kDosDecimales, 10},
+        {Cuando::Siempre, R::Iva, QT_TR_NOOP("% IVA/IGIC"), QT_TR_NOOP("% IVA/IGIC"), "Sum(T_PRESUPTO) * PC_IVA / 100",
+         kDosDecimales, 10},
+        {Cuando::Siempre, R::Constante, QT_TR_NOOP("T.Presupuesto"), v.presupuestoCiego,
+         "Sum(T_PRESUPTO) * (1 + PC_IVA / 100)", kDosDecimales, 10},
+        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("M2"), QT_TR_NOOP("M2"), "M2_CONSTR", kSuperficie, 8},
+        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("Precio/M2"), QT_TR_NOOP("Precio/M2"),
+         "Sum(T_PRESUPTO) / M2_CONSTR", kDosDecimales, 8},
+    };
+    if (tipo == Cliente || tipo == SinMedicion || tipo == Ciego)
+        Anadir_Totales(tabla, kContexto, tipo == Ciego, p, s, totales);
+}
+
+namespace {
+
+// The own kind's printouts: the project's shares quoted as the printed sums give them.
+constexpr ImprimirCifras::Variante kPropio{QT_TRANSLATE_NOOP("kuvo::budgets::ImprimirCifras", "Precio/Ud"),
+                                           QT_TRANSLATE_NOOP("kuvo::budgets::ImprimirCifras", "T.Presupuesto"),
+                                           ImprimirCifras::Total::Rotulo::TasaGg,
+                                           ImprimirCifras::Total::Rotulo::TasaBfo};
+
+} // namespace
+
+void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto &p, core::TRptFieldList &campos)
+{
+    if (Columnas_Comunes(tipo, nivelVista, kPropio, p, campos))
+        return;
     static const char *const kMO = QT_TR_NOOP("Coste M. Obra");
     static const char *const kMat = QT_TR_NOOP("Coste Materiales");
     static const char *const kVbles = QT_TR_NOOP("Total Coste + Variables");
@@ -316,18 +377,6 @@ void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto
 
     std::span<const Columna> tabla;
     switch (tipo) {
-    case Cliente:
-        tabla = nivelVista == 5 ? std::span<const Columna>(clienteLineas) : std::span<const Columna>(clienteGrupos);
-        break;
-    case SinMedicion:
-        tabla = sinMedicion;
-        break;
-    case Ciego:
-        tabla = ciego;
-        break;
-    case Interno:
-        tabla = interno;
-        break;
     case CosteMOMat:
         tabla = costesMOMat;
         break;
@@ -342,27 +391,7 @@ void ImprimirCifras::Campos_Presupuesto(int tipo, int nivelVista, const Proyecto
 
 void ImprimirCifras::Totales_Presupuesto(int tipo, const Proyecto &p, const Sumas &s, core::TRptFieldList &totales)
 {
-    using R = Total::Rotulo;
-    // The blind budget prints the captions of the second column and no figures.
-    static const Total tabla[] = {
-        {Cuando::ConBfoOGg, R::Constante, QT_TR_NOOP("T.Valor"), QT_TR_NOOP("T.Valor"), "Sum(T_COSTE_REG)",
-         kDosDecimales, 10},
-        {Cuando::ConGg, R::TasaGg, QT_TR_NOOP("%Gtos.Grles."), QT_TR_NOOP("%Gtos. Grles."), "Sum(T_VALOR_GG)",
-         kDosDecimales, 8},
-        {Cuando::ConBfo, R::TasaBfo, QT_TR_NOOP("%Bfo.Ind"), QT_TR_NOOP("%Bfo.Ind"), "Sum(T_VALOR_BFO)", kDosDecimales,
-         8},
-        {Cuando::Siempre, R::Constante, QT_TR_NOOP("Total Importe"), QT_TR_NOOP("Total Importe"), "Sum(T_PRESUPTO)",
-         kDosDecimales, 10},
-        {Cuando::Siempre, R::Iva, QT_TR_NOOP("% IVA/IGIC"), QT_TR_NOOP("% IVA/IGIC"), "Sum(T_PRESUPTO) * PC_IVA / 100",
-         kDosDecimales, 10},
-        {Cuando::Siempre, R::Constante, QT_TR_NOOP("T.Presupuesto"), QT_TR_NOOP("T.Presupuesto"),
-         "Sum(T_PRESUPTO) * (1 + PC_IVA / 100)", kDosDecimales, 10},
-        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("M2"), QT_TR_NOOP("M2"), "M2_CONSTR", kSuperficie, 8},
-        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("Precio/M2"), QT_TR_NOOP("Precio/M2"),
-         "Sum(T_PRESUPTO) / M2_CONSTR", kDosDecimales, 8},
-    };
-    if (tipo == Cliente || tipo == SinMedicion || tipo == Ciego)
-        Anadir_Totales(tabla, kContexto, tipo == Ciego, p, s, totales);
+    Totales_Comunes(tipo, kPropio, p, s, totales);
 }
 
 void ImprimirCifras::Campos_Tabla_Descuentos(core::TRptFieldList &campos, int anchoDescuento)

@@ -3,6 +3,7 @@
 #include "core/informes/rutinasinforme.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QString>
 
 #include <functional>
@@ -161,6 +162,38 @@ public:
         rpt.CamposDetalle.clear();
         rpt.CamposTotales.clear();
     }
+    // A budget printout of a quick kind over its figures module, at the module's level: laid out
+    // with the form and boxes, `preparar` then giving what the kind adds to the listing,
+    // `columnas(nivel, proyecto, campos, totales)` its columns and totals, and the lines read
+    // narrowed like the figures, from the statement as built. Handed back laid out, or with
+    // `mostrar` previewed (until the preview closes with `esperar`) and nothing handed back.
+    template <class Datos, class Informe, class Preparar, class Columnas>
+    static std::shared_ptr<report::Document> Presupuesto_Cifras(Datos &datos, Informe &rpt, const Forma &f,
+                                                                const char *contexto, const Casillas &c,
+                                                                Preparar preparar, Columnas columnas, bool mostrar,
+                                                                bool esperar)
+    {
+        const int nivel = datos.Nivel_Actual;
+        // The chapter totals are in words too when the view shows the lines.
+        datos.Abrir_Mediciones = Configurar_Informe(rpt, f, contexto, c, nivel, nivel == 5);
+        preparar(rpt);
+        {
+            const Proyecto p = Proyecto_Actual();
+            core::TRptFieldList campos, totales;
+            columnas(nivel, p, campos, totales);
+            Cargar_Columnas(rpt, campos, totales);
+        }
+        rpt.setDataset(&datos.RenProyBaseRptQu());
+        rpt.setSubDetalle(&datos.RenProyMediRptQu());
+        datos.Abrir_Informe();
+        if (!mostrar)
+            return rpt.Generar();
+        if (esperar)
+            rpt.Preview();
+        else
+            rpt.PreviewSinEsperar();
+        return nullptr;
+    }
     // The current project's rates and built area.
     static Proyecto Proyecto_Actual();
     // The theoretical and agreed hours of the discount table's days over the selected lines.
@@ -174,6 +207,21 @@ public:
                                                               TKuvoSimpleRpt *informe = nullptr);
     // The sum over the rows of a dataset's field, at two decimals, as a grid footer shows it.
     static double Pie_Columna(db::Dataset &d, const char *campo);
+    // `leer` over the figures of a quick kind's module with every row fetched: opened on the
+    // module's narrowing as the view opens them when they are not open, and closed again.
+    template <class Datos, class Leer> static void Leer_Cifras(Datos &datos, Leer leer)
+    {
+        auto &d = datos.PresupDataQu();
+        const bool abiertas = d.isActive();
+        if (!abiertas)
+            datos.Filtrar_Presupuesto(datos.Filtro_Actual);
+        const auto cerrar = qScopeGuard([&] {
+            if (!abiertas)
+                d.close();
+        });
+        d.fetchAll();
+        leer(d);
+    }
 
     ImprimirCifras(TPrestoForm &vista, TPresupDm &datos);
 
@@ -189,6 +237,21 @@ public:
     static void Campos_Presupuesto(int tipo, int nivelVista, const Proyecto &p, core::TRptFieldList &campos);
     // Its totals block (kinds 1, 2 and 4; the others have none).
     static void Totales_Presupuesto(int tipo, const Proyecto &p, const Sumas &s, core::TRptFieldList &totales);
+    // What tells the kinds' customer, blind and internal printouts apart: the unit price's
+    // caption, the blind budget's caption of the taxed total (both translated in this class's
+    // context) and how the shares of the totals block are captioned.
+    struct Variante {
+        const char *precioUd;
+        const char *presupuestoCiego;
+        Total::Rotulo gg, bfo;
+    };
+    // The customer, blind and internal columns every kind prints (kinds 1 to 4) at a level;
+    // false, and nothing added, for another printout.
+    static bool Columnas_Comunes(int tipo, int nivel, const Variante &v, const Proyecto &p,
+                                 core::TRptFieldList &campos);
+    // The totals block every kind prints under them (kinds 1, 2 and 4; none for the others).
+    static void Totales_Comunes(int tipo, const Variante &v, const Proyecto &p, const Sumas &s,
+                                core::TRptFieldList &totales);
     // The columns of the discount table; the discount's own column `anchoDescuento` wide.
     static void Campos_Tabla_Descuentos(core::TRptFieldList &campos, int anchoDescuento = 4);
 

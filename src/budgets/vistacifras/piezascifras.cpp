@@ -9,6 +9,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/tabledataset.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/grideditors.h"
 #include "platform/ui/gridstyles.h"
 #include "platform/ui/numberspinbox.h"
 #include "platform/ui/typednumber.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <stdexcept>
 
 namespace kuvo::budgets::cifras {
@@ -271,6 +273,33 @@ void Preparar_Rejilla(ui::DataGrid &grid, const QStringList &ocultos)
     grid.addColumn({.field = QStringLiteral("UNIDAD"), .band = QStringLiteral("Operacion"), .width = 40});
     grid.addColumn({.field = QStringLiteral("ShortDesc"), .band = QStringLiteral("Operacion"), .width = 260,
                     .fill = true});
+}
+
+QHash<QString, int> Anadir_Cifras(ui::DataGrid &grid, std::span<const Columna_Cifra> columnas)
+{
+    auto estilo = [](const char *nombre) {
+        const ui::GridStyle *e = nombre ? ui::StyleRepository::instance().find(QLatin1String(nombre)) : nullptr;
+        return e ? *e : ui::GridStyle{};
+    };
+    const QString pieMascara = QStringLiteral("#,##0.00");
+    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
+    QHash<QString, std::shared_ptr<const ui::ColumnEditor>> editores;
+    QHash<QString, int> pies;
+    for (const Columna_Cifra &k : columnas) {
+        const QString nombre = QLatin1String(k.nombre);
+        const QString mascara = QLatin1String(k.mascara);
+        auto &editor = editores[mascara];
+        if (!editor)
+            editor = std::make_shared<ui::CurrencyEditor>(mascara, 2, true);
+        grid.addColumn({.name = nombre, .field = QLatin1String(k.campo ? k.campo : k.nombre),
+                        .band = QLatin1String(k.banda), .width = k.ancho, .visible = nombre != u"SumT_VALOR_REG",
+                        .editor = editor, .style = k.estilo ? QLatin1String(k.estilo) : QString()});
+        const int i = k.copia ? grid.addFooterSum(nombre, QLatin1String(k.copia), pieMascara)
+                              : grid.addFooterValue(nombre, pieMascara);
+        grid.setFooterStyle(i, estilo(k.estiloPie), derecha);
+        pies.insert(nombre, i);
+    }
+    return pies;
 }
 
 int Pie_Totales(ui::DataGrid &grid)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 
 class QAbstractButton;
@@ -121,6 +123,21 @@ QTabBar *Pestanas_Informacion(QWidget *padre, int paginas = 3);
 // The figures grid read only, rows picked several at a time, its columns fitted to the width;
 // a hidden band with the fields named and the fixed band of the code, unit and description.
 void Preparar_Rejilla(ui::DataGrid &grid, const QStringList &ocultos);
+// A figure column: its name, field, the level copy its footer sums (none: the view sets that
+// footer), band, width, the styles of its content and footer (none: plain) and its mask.
+struct Columna_Cifra {
+    const char *nombre;
+    const char *campo;
+    const char *copia;
+    const char *banda;
+    int ancho;
+    const char *estilo = nullptr;
+    const char *estiloPie = nullptr;
+    const char *mascara = "#,##0.00";
+};
+// The figure columns, the regulated profit hidden, each with its footer right aligned; the
+// footers' indexes by column name.
+QHash<QString, int> Anadir_Cifras(ui::DataGrid &grid, std::span<const Columna_Cifra> columnas);
 // "Totales: " under the description, in the button face colour; returns the footer's index.
 int Pie_Totales(ui::DataGrid &grid);
 // The grid's pop-up menu with the two exports.

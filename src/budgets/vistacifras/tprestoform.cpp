@@ -43,22 +43,12 @@
 namespace kuvo::budgets {
 namespace {
 
-Q_LOGGING_CATEGORY(lcPresto, "kuvo.budgets.presupuesto")
-
 const QString kMascara = QStringLiteral("#,##0.00");
-const QString kInfoBlk = QStringLiteral("InfoBlk");
-const QString kNormal = QStringLiteral("Normal");
 
 std::shared_ptr<const ui::ColumnEditor> mascara()
 {
     static const auto m = std::make_shared<ui::CurrencyEditor>(kMascara, 2, true);
     return m;
-}
-
-ui::GridStyle estilo(const QString &nombre)
-{
-    const ui::GridStyle *e = ui::StyleRepository::instance().find(nombre);
-    return e ? *e : ui::GridStyle{};
 }
 
 core::TDBKUVO &nucleo()
@@ -69,49 +59,38 @@ core::TDBKUVO &nucleo()
     return *dm;
 }
 
-void ignorar(const char *paso, const std::exception &e)
-{
-    qCWarning(lcPresto) << paso << e.what();
-}
-
-// The figure columns of the master view: field, band, width, the style of content and footer.
-struct Cifra {
-    const char *campo;
-    const char *copia; // the footer's sum; null: none of its own
-    const char *banda;
-    int ancho;
-    bool contenidoInfo; // content and footer InfoBlk
-    bool pieInfo;       // footer only InfoBlk
-};
-constexpr Cifra kCifras[] = {
-    {"SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Interno", 90, true, true},
-    {"CRBfo", nullptr, "Interno", 62, true, true},
-    {"SumT_VALOR_REG", "clcSUMOFT_VALOR_REG", "Interno", 85, true, true},
-    {"SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Cliente", 90, false, false},
-    {"SumT_VALOR_GG", "clcSUMOFT_VALOR_GG", "Cliente", 80, false, true},
-    {"SumT_VALOR_BFO", "clcSUMOFT_VALOR_BFO", "Cliente", 80, false, true},
-    {"SumT_PRESUPTO", "clcSUMOFT_PRESUPTO", "Cliente", 95, false, true},
-    {"PreuM2", "clcPreuM2", "Cliente", 70, false, true},
-    {"TpcM2", "clcTpcM2", "Rep", 55, true, true},
-    {"SumREND_OPMEDICION", "clcSUMOFREND_OPMEDICIO", "Rendimientos", 70, true, true},
-    {"SumREND_AYMEDICION", "clcSUMOFREND_AYMEDICIO", "Rendimientos", 70, true, true},
-    {"SumREND_PEMEDICION", "clcSUMOFREND_PEMEDICIO", "Rendimientos", 70, true, true},
-    {"CostOP", "clcCostOP", "CosteMO", 80, false, true},
-    {"CostAY", "clcCostAY", "CosteMO", 80, false, true},
-    {"CostPE", "clcCostPE", "CosteMO", 80, false, true},
-    {"CostMO6", "clcCostMO", "CosteMO", 85, false, true},
-    {"CostMoM2", "clcCostMoM2", "CosteMO", 70, false, true},
-    {"CostMO", "clcCostMO", "MO", 85, true, true},
-    {"CRMO", nullptr, "MO", 62, true, true},
-    {"SumT_COSTE_MO", "clcSUMOFT_COSTE_MO", "MO", 90, true, true},
-    {"CostMAT", "clcCostMAT", "Mat", 85, false, true},
-    {"CRMAT", nullptr, "Mat", 62, false, true},
-    {"SumT_COSTE_MAT", "clcSUMOFT_COSTE_MAT", "Mat", 90, false, true},
-    {"TotalCoste", "clcTotalCoste", "Vbles", 90, true, true},
-    {"RepVbles", "clcRepVbles", "Vbles", 55, true, true},
-    {"PPVbles", "clcPPVbles", "Vbles", 80, true, true},
-    {"TotalCosteAmbVbles", "clcTotalCosteAmbVbles", "Vbles", 95, true, true},
-    {"RepMO", "clcRepMO", "RepMO", 55, true, true},
+// The figure columns of the master view: the budget total plain in the core's normal style,
+// the information ones in theirs, the labour total in two bands.
+constexpr const char *kInfo = "InfoBlk";
+constexpr cifras::Columna_Cifra kCifras[] = {
+    {"SumT_COSTE_OPE", nullptr, "clcSUMOFT_COSTE_OPE", "Interno", 90, kInfo, kInfo},
+    {"CRBfo", nullptr, nullptr, "Interno", 62, kInfo, kInfo},
+    {"SumT_VALOR_REG", nullptr, "clcSUMOFT_VALOR_REG", "Interno", 85, kInfo, kInfo},
+    {"SumT_COSTE_REG", nullptr, "clcSUMOFT_COSTE_REG", "Cliente", 90, "Normal", "Normal"},
+    {"SumT_VALOR_GG", nullptr, "clcSUMOFT_VALOR_GG", "Cliente", 80, nullptr, kInfo},
+    {"SumT_VALOR_BFO", nullptr, "clcSUMOFT_VALOR_BFO", "Cliente", 80, nullptr, kInfo},
+    {"SumT_PRESUPTO", nullptr, "clcSUMOFT_PRESUPTO", "Cliente", 95, nullptr, kInfo},
+    {"PreuM2", nullptr, "clcPreuM2", "Cliente", 70, nullptr, kInfo},
+    {"TpcM2", nullptr, "clcTpcM2", "Rep", 55, kInfo, kInfo},
+    {"SumREND_OPMEDICION", nullptr, "clcSUMOFREND_OPMEDICIO", "Rendimientos", 70, kInfo, kInfo},
+    {"SumREND_AYMEDICION", nullptr, "clcSUMOFREND_AYMEDICIO", "Rendimientos", 70, kInfo, kInfo},
+    {"SumREND_PEMEDICION", nullptr, "clcSUMOFREND_PEMEDICIO", "Rendimientos", 70, kInfo, kInfo},
+    {"CostOP", nullptr, "clcCostOP", "CosteMO", 80, nullptr, kInfo},
+    {"CostAY", nullptr, "clcCostAY", "CosteMO", 80, nullptr, kInfo},
+    {"CostPE", nullptr, "clcCostPE", "CosteMO", 80, nullptr, kInfo},
+    {"CostMO6", "CostMO", "clcCostMO", "CosteMO", 85, nullptr, kInfo},
+    {"CostMoM2", nullptr, "clcCostMoM2", "CosteMO", 70, nullptr, kInfo},
+    {"CostMO", nullptr, "clcCostMO", "MO", 85, kInfo, kInfo},
+    {"CRMO", nullptr, nullptr, "MO", 62, kInfo, kInfo},
+    {"SumT_COSTE_MO", nullptr, "clcSUMOFT_COSTE_MO", "MO", 90, kInfo, kInfo},
+    {"CostMAT", nullptr, "clcCostMAT", "Mat", 85, nullptr, kInfo},
+    {"CRMAT", nullptr, nullptr, "Mat", 62, nullptr, kInfo},
+    {"SumT_COSTE_MAT", nullptr, "clcSUMOFT_COSTE_MAT", "Mat", 90, nullptr, kInfo},
+    {"TotalCoste", nullptr, "clcTotalCoste", "Vbles", 90, kInfo, kInfo},
+    {"RepVbles", nullptr, "clcRepVbles", "Vbles", 55, kInfo, kInfo},
+    {"PPVbles", nullptr, "clcPPVbles", "Vbles", 80, kInfo, kInfo},
+    {"TotalCosteAmbVbles", nullptr, "clcTotalCosteAmbVbles", "Vbles", 95, kInfo, kInfo},
+    {"RepMO", nullptr, "clcRepMO", "RepMO", 55, kInfo, kInfo},
 };
 
 // The bands each information page shows.
@@ -160,13 +139,9 @@ QList<int> TPrestoForm::Tipos_Nivel(int nivel, int modoNumeracion)
 }
 
 TPrestoForm::TPrestoForm(TPresupDm &datos, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_datos(datos)
+    : VistaCifras("PrestoForm", {QStringLiteral("DatosPresupuestoKuvo"), "xls", true}, parent), m_datos(datos)
 {
-    setObjectName(QStringLiteral("PrestoForm"));
     setMinimumSize(800, 520);
-    resize(1280, 700);
-    m_filtro.Vaciar();
     construir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();
@@ -227,33 +202,11 @@ void TPrestoForm::construir()
                                            QStringLiteral("EsAnexo"), QStringLiteral("idProyect")});
     for (const char *b : kBandas)
         PresuptoGd->addBand({.name = QLatin1String(b)});
-    const ui::GridStyle info = estilo(kInfoBlk);
-    for (const Cifra &k : kCifras) {
-        QString campo = QLatin1String(k.campo);
-        // The labour total shows in two bands.
-        if (campo == u"CostMO6")
-            campo = QStringLiteral("CostMO");
-        const QString contenido = campo == u"SumT_COSTE_REG" ? kNormal : k.contenidoInfo ? kInfoBlk : QString();
-        PresuptoGd->addColumn({.name = QLatin1String(k.campo), .field = campo, .band = QLatin1String(k.banda),
-                               .width = k.ancho, .visible = campo != u"SumT_VALOR_REG", .editor = mascara(),
-                               .style = contenido});
-        const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
-        const ui::GridStyle pie = campo == u"SumT_COSTE_REG" ? estilo(kNormal) : k.pieInfo ? info : ui::GridStyle{};
-        if (k.copia) {
-            const int i = PresuptoGd->addFooterSum(QLatin1String(k.campo), QLatin1String(k.copia), kMascara);
-            PresuptoGd->setFooterStyle(i, pie, derecha);
-        } else {
-            const int i = PresuptoGd->addFooterValue(QLatin1String(k.campo), kMascara);
-            PresuptoGd->setFooterStyle(i, pie, derecha);
-            (campo == u"CRBfo" ? m_pieCRBfo : campo == u"CRMO" ? m_pieCRMO : m_pieCRMAT) = i;
-        }
-    }
+    const QHash<QString, int> pies = cifras::Anadir_Cifras(*PresuptoGd, kCifras);
+    m_pieCRBfo = pies.value(QStringLiteral("CRBfo"), -1);
+    m_pieCRMO = pies.value(QStringLiteral("CRMO"), -1);
+    m_pieCRMAT = pies.value(QStringLiteral("CRMAT"), -1);
     cifras::Pie_Totales(*PresuptoGd);
-    PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
-    // Only rows of the level in view are picked (header rows above the lines are not).
-    PresuptoGd->canSelectRow = [this](int fila) {
-        return PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt() == m_datos.NivelVista;
-    };
     PresuptoGd->canExpandRow = [this](int fila) {
         return PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt() == m_datos.NivelVista;
     };
@@ -290,20 +243,7 @@ void TPrestoForm::construir()
     }
     OperacionsTv->setDataset(&m_datos.OperacionsQu());
     MaterialsTv->setDataset(&m_datos.MaterialQu());
-    PresuptoGd->setDetailHeight(150);
-    PresuptoGd->setDataset(&m_datos.PresupDataQu());
-    connect(PresuptoGd, &ui::DataGrid::selectionChanged, this, [this] {
-        if (!m_actualizando)
-            Actualizar_Panel_Modificacion();
-    });
-    connect(PresuptoGd, &ui::DataGrid::focusedRowChanged, this, [this] { Actualizar_Estado(); });
-    connect(PresuptoGd, &ui::DataGrid::footersComputed, this, [this] { Actualizar_Pies(); });
-
-    ExportarExcelAct = accion("ExportarExcelAct", &TPrestoForm::ExportarExcelActExecute);
-    ExportarHtmlAct = accion("ExportarHtmlAct", &TPrestoForm::ExportarHtmlActExecute);
-    cifras::Menu_Exportar(*PresuptoGd, ExportarExcelAct, ExportarHtmlAct);
-    PnlStatus = cifras::Barra_Estado(this, PnlStatusPanel);
-    cifras::Disponer(this, barra, construirPanel(), PresuptoGd, PnlStatus);
+    Completar_Rejilla(barra, construirPanel());
 }
 
 QWidget *TPrestoForm::construirPanel()
@@ -357,20 +297,9 @@ QWidget *TPrestoForm::construirPanel()
 
 void TPrestoForm::retraducir()
 {
-    setWindowTitle(tr("Presupuesto del Proyecto"));
-    lbVer->setText(tr("Ver:"));
-    const char *const niveles[] = {QT_TR_NOOP("Unidades Base"), QT_TR_NOOP("Capítulos"), QT_TR_NOOP("Unidades de Obra"),
-                                   QT_TR_NOOP("Operaciones")};
-    for (int i = 0; i < cbVer->count(); ++i)
-        cbVer->setItemText(i, tr(niveles[cbVer->itemData(i).toInt()]));
-    FiltreBtn->setText(tr("Filtrar"));
-    FiltreBtn->setToolTip(tr("Activar / Desactivar Filtro"));
-    ModoModificacioAct->setText(tr("Modificar Coeficientes"));
-    PrintBtn->setText(tr("Imprimir"));
-    ajustarPresupAct->setText(tr("Coeficiente regulador"));
+    Traducir_Comun();
     PliegoAct->setText(tr("Pliego de Condiciones"));
     PliegoAct->setToolTip(tr("Pliego Condiciones Técnicas"));
-    TipusInfoTs->setTabText(0, tr("Presupuesto"));
     TipusInfoTs->setTabText(1, tr("Costes M.Obra / Mat."));
     TipusInfoTs->setTabText(2, tr("Coste Mano de Obra"));
     for (auto [banda, texto] :
@@ -399,7 +328,6 @@ void TPrestoForm::retraducir()
           std::pair{"PPVbles", QT_TR_NOOP("P.P Vbles")}, std::pair{"TotalCosteAmbVbles", QT_TR_NOOP("Costes+Vbles")},
           std::pair{"RepMO", QT_TR_NOOP("%Rep")}})
         PresuptoGd->setColumnCaption(QLatin1String(columna), tr(texto));
-    PresuptoGd->setFooterText(PresuptoGd->footerCount() - 1, tr("Totales: "));
     PresuptoGd->setDetailLevelCaption(0, tr("Mano de Obra"));
     PresuptoGd->setDetailLevelCaption(1, tr("Materiales"));
     for (auto [banda, texto] :
@@ -422,8 +350,6 @@ void TPrestoForm::retraducir()
           std::pair{"CR_MAT", QT_TR_NOOP("%C")}, std::pair{"CANTIDCR", QT_TR_NOOP("Cant.+%C")},
           std::pair{"PRECIO", QT_TR_NOOP("Precio")}, std::pair{"Total", QT_TR_NOOP("Total")}})
         MaterialsTv->setColumnCaption(QLatin1String(columna), tr(texto));
-    ExportarExcelAct->setText(tr("Exportar a Excel"));
-    ExportarHtmlAct->setText(tr("Exportar a Html"));
     lbIntroduzca->setText(tr("Introduzca el coeficiente regulador deseado"));
     const char *const bfo[] = {QT_TR_NOOP("Coste+Vbles"), QT_TR_NOOP("% CR"), QT_TR_NOOP("Bfo.Reg."),
                                QT_TR_NOOP("Total Valor")};
@@ -436,7 +362,6 @@ void TPrestoForm::retraducir()
         m_etiquetasMat[i]->setText(tr(mat[i]));
     }
     ModificaDadesOk->setText(tr("Aceptar"));
-    ModificaDadesCancel->setText(tr("Cancelar"));
 }
 
 // ------------------------------------------------------------------------- opening and closing
@@ -460,80 +385,47 @@ void TPrestoForm::Mostrar_Presupuesto(QWidget *parent)
     form.FormClose();
 }
 
-void TPrestoForm::showEvent(QShowEvent *event)
+// ------------------------------------------------------------------------- what the shared view asks
+
+db::QueryDataset &TPrestoForm::Figuras()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    return m_datos.PresupDataQu();
 }
 
-void TPrestoForm::closeEvent(QCloseEvent *event)
+int TPrestoForm::Tipo_Nivel() const
 {
-    FormClose();
-    QDialog::closeEvent(event);
+    return m_datos.NivelVista;
 }
 
-void TPrestoForm::FormShow()
+void TPrestoForm::Fijar_Tipo(int tipus)
 {
-    if (m_mostrado)
-        return;
-    core::TDBKUVO &dm = nucleo();
-    m_modo = cifras::Preparar_Niveles(dm, cbVer);
-    m_filtro.Vaciar();
+    m_datos.Fijar_Nivel_Vista(tipus);
+}
+
+void TPrestoForm::Abrir_Cifras(const SeleccionEstructurada &filtro)
+{
     m_datos.DetallesPorFila = true;
     m_datos.NivelVista = Nivel_Vista(Capitulos);
-    m_datos.Abrir_Presupuesto_Filtrado(m_filtro);
-    m_mostrado = true;
-    cifras::Elegir_Capitulos(cbVer, PageControl);
-    PageControlChange();
-    Aplicar_Tipo_Informacion();
-    Escribir_Importe();
-    cifras::Cerrar_Progreso();
+    m_datos.Abrir_Presupuesto_Filtrado(filtro);
 }
 
-void TPrestoForm::FormClose()
+void TPrestoForm::Reabrir_Cifras(const SeleccionEstructurada &filtro)
 {
-    if (!m_mostrado)
-        return;
-    m_mostrado = false;
-    Guardar_Posicion();
-    PresuptoGd->collapseRow();
-    m_datos.PresupDataQu().close();
+    m_datos.Abrir_Presupuesto_Filtrado(filtro);
+}
+
+double TPrestoForm::Importe()
+{
+    return m_datos.Total_Presupuesto();
+}
+
+void TPrestoForm::Al_Cerrar()
+{
     // Other readers of the module take the details of every level at once.
     m_datos.DetallesPorFila = false;
 }
 
-// ------------------------------------------------------------------------- levels and pages
-
-int TPrestoForm::Nivel_Actual() const
-{
-    return cbVer->currentData().toInt();
-}
-
-void TPrestoForm::Fijar_Nivel(int nivel)
-{
-    if (cifras::Elegir_Nivel(cbVer, PageControl, *PresuptoGd, m_posicion, nivel))
-        PageControlChange();
-}
-
-void TPrestoForm::PageControlChange()
-{
-    const int nivel = PageControl->currentIndex();
-    PresuptoGd->setColumnVisible(QStringLiteral("UNIDAD"), nivel == Operaciones);
-    core::ProgresoEnCurso espera(0, 0, tr("Mostrando Presupuesto..."), 4);
-    PresuptoGd->collapseRow();
-    PresuptoGd->clearSelection();
-    try {
-        m_datos.Fijar_Nivel_Vista(Nivel_Vista(nivel));
-        cifras::Filtrar_Nivel(m_datos.PresupDataQu(), nivel, m_modo);
-        Restaurar_Posicion();
-    } catch (const std::exception &e) {
-        ignorar("level", e);
-    }
-    PresuptoGd->recalculateFooters();
-    Actualizar_Panel_Modificacion();
-    Actualizar_Estado();
-}
+// ------------------------------------------------------------------------- pages
 
 void TPrestoForm::Aplicar_Tipo_Informacion()
 {
@@ -552,66 +444,10 @@ void TPrestoForm::Aplicar_Tipo_Informacion()
     PresuptoGd->collapseRow();
 }
 
-QString TPrestoForm::Estilo_Fila(int fila) const
-{
-    return cifras::Estilo_Fila(PresuptoGd->value(fila, QStringLiteral("Tipus")),
-                               PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool());
-}
-
-void TPrestoForm::Guardar_Posicion()
-{
-    m_posicion.Guardar(m_datos.PresupDataQu());
-}
-
-void TPrestoForm::Restaurar_Posicion()
-{
-    try {
-        m_posicion.Restaurar(m_datos.PresupDataQu(), PageControl->currentIndex());
-    } catch (const std::exception &e) {
-        ignorar("position", e);
-    }
-}
-
 void TPrestoForm::Actualizar_Pies()
 {
     cifras::Pies_Medias(*PresuptoGd, m_datos.PresupTotalQu(),
                         {{m_pieCRBfo, "avgCRBfo"}, {m_pieCRMO, "avgCRMO"}, {m_pieCRMAT, "avgCRMAT"}});
-}
-
-void TPrestoForm::Actualizar_Estado()
-{
-    core::TDBKUVO *dm = core::DBKUVO();
-    db::QueryDataset &q = m_datos.PresupDataQu();
-    if (!dm || !q.isActive())
-        return;
-    try {
-        const int lineas = core::Contar_Lineas_Tipo(*dm, dm->perfilTb().field("idProyect").asInt(), 5);
-        cifras::Mostrar_Estado(*dm, q, m_modo, core::Texto_Operaciones_Presupuesto(lineas), PnlStatusPanel);
-    } catch (const std::exception &e) {
-        ignorar("status", e);
-    }
-}
-
-void TPrestoForm::Escribir_Importe()
-{
-    cifras::Escribir_Importe(m_datos.Total_Presupuesto());
-}
-
-// ------------------------------------------------------------------------- selection filter
-
-void TPrestoForm::FiltreBtnClick()
-{
-    if (cifras::Filtrar_Seleccion(*PresuptoGd, *FiltreBtn, m_posicion, m_filtro))
-        reabrir();
-}
-
-void TPrestoForm::reabrir()
-{
-    PresuptoGd->collapseRow();
-    PresuptoGd->clearSelection();
-    m_datos.Abrir_Presupuesto_Filtrado(m_filtro);
-    PageControlChange();
-    Escribir_Importe();
 }
 
 SeleccionEstructurada TPrestoForm::Lineas_Seleccionadas() const
@@ -638,11 +474,6 @@ SeleccionEstructurada TPrestoForm::Lineas_Seleccionadas() const
 }
 
 // ------------------------------------------------------------------------- regulators
-
-void TPrestoForm::ModoModificacioActExecute()
-{
-    ModificacionsPnl->setVisible(ModoModificacioAct->isChecked());
-}
 
 void TPrestoForm::Actualizar_Panel_Modificacion()
 {
@@ -723,8 +554,6 @@ void TPrestoForm::ModificaDadesOkExecute()
 {
     if (!ui::takeTypedValues({CRMOEdt, CRMatEdt, CRBfoEdt}))
         return;
-    m_actualizando = true;
-    PresuptoGd->setFocus();
     QStringList campos;
     QVariantList valores;
     for (auto [bandera, campo, caja] : {std::tuple{m_cambioMO, "TpcCRMO", CRMOEdt}, std::tuple{m_cambioMat, "TpcCRMAT", CRMatEdt},
@@ -734,43 +563,19 @@ void TPrestoForm::ModificaDadesOkExecute()
             valores << caja->value();
         }
     }
-    const QList<int> filas = PresuptoGd->selectedRows();
-    const int primera = PresuptoGd->topRow();
-    try {
+    Aplicar_Cambios([&] {
         const SeleccionEstructurada lineas = campos.isEmpty() ? SeleccionEstructurada{} : Lineas_Seleccionadas();
-        if (lineas.Activa()) {
-            // One change over every line of the picked rows and one recalculation, whatever their number.
-            core::TDBKUVO &dm = nucleo();
-            core::ProgresoEnCurso progreso(0, 1, tr("Regulando Presupuesto..."), 4);
-            db::SqlStatement donde("WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
-            donde.bind(QStringLiteral("idProyect"), dm.perfilTb().field("idProyect").asInt());
-            donde.append(lineas.Condicion(dm.dbKuvoConst2()));
-            dm.Modificar_Lineas_Presupuesto(campos, valores, donde, false);
-            progreso.avanzar();
-        }
-    } catch (...) {
-        m_actualizando = false;
-        reabrir();
-        throw;
-    }
-    try {
-        Guardar_Posicion();
-        m_datos.Abrir_Presupuesto_Filtrado(m_filtro);
-        PageControlChange();
-        Escribir_Importe();
-        PresuptoGd->setTopRow(primera);
-        PresuptoGd->selectRows(filas);
-    } catch (const std::exception &e) {
-        ignorar("reopen", e);
-    }
-    m_actualizando = false;
-    Actualizar_Panel_Modificacion();
-}
-
-void TPrestoForm::ModificaDadesCancelExecute()
-{
-    ModoModificacioAct->setChecked(false);
-    ModoModificacioActExecute();
+        if (!lineas.Activa())
+            return;
+        // One change over every line of the picked rows and one recalculation, whatever their number.
+        core::TDBKUVO &dm = nucleo();
+        core::ProgresoEnCurso progreso(0, 1, tr("Regulando Presupuesto..."), 4);
+        db::SqlStatement donde("WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
+        donde.bind(QStringLiteral("idProyect"), dm.perfilTb().field("idProyect").asInt());
+        donde.append(lineas.Condicion(dm.dbKuvoConst2()));
+        dm.Modificar_Lineas_Presupuesto(campos, valores, donde, false);
+        progreso.avanzar();
+    });
 }
 
 // ------------------------------------------------------------------------- document and export
@@ -790,21 +595,6 @@ QString TPrestoForm::Ruta_Exportacion()
 {
     return QDir(QDir(nucleo().programFolder()).filePath(QStringLiteral("Exportar")))
         .filePath(QStringLiteral("DatosPresupuestoKuvo."));
-}
-
-void TPrestoForm::exportar(int tipo, const char *extension)
-{
-    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuestoKuvo"), tipo, extension, true);
-}
-
-void TPrestoForm::ExportarExcelActExecute()
-{
-    exportar(3, "xls");
-}
-
-void TPrestoForm::ExportarHtmlActExecute()
-{
-    exportar(2, "html");
 }
 
 void TPrestoForm::ajustarPresupActExecute()

@@ -122,29 +122,20 @@ std::shared_ptr<report::Document> ImprimirPresupFIEBDC::presupuesto(int tipo, co
     if (!forma)
         return nullptr;
 
-    const int nivel = m_datos.Nivel_Actual;
-    auto rpt = std::make_unique<TDadesProyMedicioBaseFIEBDCRpt>();
+    TDadesProyMedicioBaseFIEBDCRpt rpt;
     const auto cerrar = qScopeGuard([this] {
         m_datos.RenProyMediRptQu().close();
         m_datos.RenProyBaseRptQu().close();
     });
-    m_datos.Abrir_Mediciones = ImprimirCifras::Configurar_Informe(*rpt, *forma, kContexto, c, nivel, nivel == 5);
-    rpt->Mostrar_Codigo_FIEBDC(c.CodigosAsociados);
-    {
-        const Proyecto p = ImprimirCifras::Proyecto_Actual();
-        core::TRptFieldList campos, totales;
-        Campos_Presupuesto(tipo, nivel, p, campos);
-        Totales_Presupuesto(tipo, p, totales);
-        ImprimirCifras::Cargar_Columnas(*rpt, campos, totales);
-    }
-    rpt->setDataset(&m_datos.RenProyBaseRptQu());
-    rpt->setSubDetalle(&m_datos.RenProyMediRptQu());
-    m_datos.Abrir_Informe();
-    if (!mostrar)
-        return rpt->Generar();
     // The preview keeps its own pages: the view goes on while it is open.
-    rpt->PreviewSinEsperar();
-    return nullptr;
+    return ImprimirCifras::Presupuesto_Cifras(
+        m_datos, rpt, *forma, kContexto, c,
+        [&c](TDadesProyMedicioBaseFIEBDCRpt &r) { r.Mostrar_Codigo_FIEBDC(c.CodigosAsociados); },
+        [tipo](int nivel, const Proyecto &p, core::TRptFieldList &campos, core::TRptFieldList &totales) {
+            Campos_Presupuesto(tipo, nivel, p, campos);
+            Totales_Presupuesto(tipo, p, totales);
+        },
+        mostrar, false);
 }
 
 void ImprimirPresupFIEBDC::Imprimir_Presupuesto(int tipo, const Casillas &c)
@@ -204,23 +195,14 @@ std::shared_ptr<report::Document> ImprimirPresupFIEBDC::Documento_Descompuesto(c
 ImprimirPresupFIEBDC::BasesDescuentos ImprimirPresupFIEBDC::Bases_Descuentos()
 {
     BasesDescuentos b = ImprimirCifras::Horas_Descuentos(m_datos.Filtro_Actual);
-    // The footers sum the level copies of the figures; without the view they are opened as it
-    // would, and closed again.
-    db::QueryDataset &d = m_datos.PresupDataQu();
-    const bool abiertas = d.isActive();
-    if (!abiertas)
-        m_datos.Filtrar_Presupuesto(m_datos.Filtro_Actual);
-    const auto cerrar = qScopeGuard([&] {
-        if (!abiertas)
-            d.close();
-    });
-    d.fetchAll();
-    const auto pie = [&d](const char *copia) { return ImprimirCifras::Pie_Columna(d, copia); };
     // As the quick budget's, the table starts from the view's "Total Valor": materials take the
     // machinery and the auxiliary means, the variable part is what the regulated value adds.
-    b.costeMo = pie("clcSUMOFT_COSTE_MO");
-    b.costeMat = pie("clcSUMOFT_COSTE_MAT") + pie("clcSUMOFT_COSTE_MAQ") + pie("clcSUMOFT_COSTE_MEDAUX");
-    b.Variables_Hasta(pie("clcSUMOFT_COSTE_REG"));
+    ImprimirCifras::Leer_Cifras(m_datos, [&b](db::Dataset &d) {
+        const auto pie = [&d](const char *copia) { return ImprimirCifras::Pie_Columna(d, copia); };
+        b.costeMo = pie("clcSUMOFT_COSTE_MO");
+        b.costeMat = pie("clcSUMOFT_COSTE_MAT") + pie("clcSUMOFT_COSTE_MAQ") + pie("clcSUMOFT_COSTE_MEDAUX");
+        b.Variables_Hasta(pie("clcSUMOFT_COSTE_REG"));
+    });
     return b;
 }
 

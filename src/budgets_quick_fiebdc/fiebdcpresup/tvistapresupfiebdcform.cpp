@@ -35,12 +35,9 @@
 namespace kuvo::budgets_quick_fiebdc {
 namespace {
 
-Q_LOGGING_CATEGORY(lcVistaFiebdc, "kuvo.fiebdc.figures")
-
 namespace cifras = budgets::cifras;
 
 const QString kMascara = QStringLiteral("#,##0.00");
-const QString kInfoBlk = QStringLiteral("InfoBlk");
 
 std::shared_ptr<const ui::ColumnEditor> mascara()
 {
@@ -48,61 +45,41 @@ std::shared_ptr<const ui::ColumnEditor> mascara()
     return m;
 }
 
-core::TDBKUVO &nucleo()
-{
-    core::TDBKUVO *dm = core::DBKUVO();
-    if (!dm || !dm->connected())
-        throw std::logic_error("The FIEBDC budget view needs the connected core data module.");
-    return *dm;
-}
-
-void ignorar(const char *paso, const std::exception &e)
-{
-    qCWarning(lcVistaFiebdc) << paso << e.what();
-}
-
 double rv2(double v)
 {
     return core::RedondearValor(v, 100);
 }
 
-// The figure columns: name, field, the level copy its footer sums (none: the project's average
-// goes there), band, width, whether drawn in the information style.
-struct Cifra {
-    const char *nombre;
-    const char *campo;
-    const char *copia;
-    const char *banda;
-    int ancho;
-    bool info;
-};
-constexpr Cifra kCifras[] = {
-    {"SumT_COSTE_OPE", "SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Interno", 90, true},
-    {"CRBfo", "CRBfo", nullptr, "Interno", 60, true},
-    {"SumT_VALOR_REG", "SumT_VALOR_REG", "clcSUMOFT_VALOR_REG", "Interno", 80, true},
-    {"SumT_COSTE_REG", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Cliente", 90, false},
-    {"SumT_VALOR_GG", "SumT_VALOR_GG", "clcSUMOFT_VALOR_GG", "Cliente", 80, false},
-    {"SumT_VALOR_BFO", "SumT_VALOR_BFO", "clcSUMOFT_VALOR_BFO", "Cliente", 80, false},
-    {"SumT_PRESUPTO", "SumT_PRESUPTO", "clcSUMOFT_PRESUPTO", "Cliente", 95, false},
-    {"PreuM2", "PreuM2", "clcPreuM2", "Cliente", 70, false},
-    {"TpcM2", "TpcM2", "clcTpcM2", "Rep", 55, true},
-    {"CostMO", "CostMO", "clcCostMO", "MO", 85, true},
-    {"CRMO", "CRMO", nullptr, "MO", 60, true},
-    {"SumT_COSTE_MO", "SumT_COSTE_MO", "clcSUMOFT_COSTE_MO", "MO", 90, true},
-    {"CostMAQ", "CostMAQ", "clcCostMAQ", "Maq", 85, false},
-    {"CRMAQ", "CRMAQ", nullptr, "Maq", 60, false},
-    {"SumT_COSTE_MAQ", "SumT_COSTE_MAQ", "clcSUMOFT_COSTE_MAQ", "Maq", 90, false},
-    {"CostMAT", "CostMAT", "clcCostMAT", "Mat", 85, true},
-    {"CRMAT", "CRMAT", nullptr, "Mat", 60, true},
-    {"SumT_COSTE_MAT", "SumT_COSTE_MAT", "clcSUMOFT_COSTE_MAT", "Mat", 90, true},
+// The figure columns (the regulators' footers: the project's averages), the information ones
+// in that style.
+constexpr const char *kInfo = "InfoBlk";
+constexpr cifras::Columna_Cifra kCifras[] = {
+    {"SumT_COSTE_OPE", "SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Interno", 90, kInfo, kInfo},
+    {"CRBfo", "CRBfo", nullptr, "Interno", 60, kInfo, kInfo},
+    {"SumT_VALOR_REG", "SumT_VALOR_REG", "clcSUMOFT_VALOR_REG", "Interno", 80, kInfo, kInfo},
+    {"SumT_COSTE_REG", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Cliente", 90},
+    {"SumT_VALOR_GG", "SumT_VALOR_GG", "clcSUMOFT_VALOR_GG", "Cliente", 80},
+    {"SumT_VALOR_BFO", "SumT_VALOR_BFO", "clcSUMOFT_VALOR_BFO", "Cliente", 80},
+    {"SumT_PRESUPTO", "SumT_PRESUPTO", "clcSUMOFT_PRESUPTO", "Cliente", 95},
+    {"PreuM2", "PreuM2", "clcPreuM2", "Cliente", 70},
+    {"TpcM2", "TpcM2", "clcTpcM2", "Rep", 55, kInfo, kInfo},
+    {"CostMO", "CostMO", "clcCostMO", "MO", 85, kInfo, kInfo},
+    {"CRMO", "CRMO", nullptr, "MO", 60, kInfo, kInfo},
+    {"SumT_COSTE_MO", "SumT_COSTE_MO", "clcSUMOFT_COSTE_MO", "MO", 90, kInfo, kInfo},
+    {"CostMAQ", "CostMAQ", "clcCostMAQ", "Maq", 85},
+    {"CRMAQ", "CRMAQ", nullptr, "Maq", 60},
+    {"SumT_COSTE_MAQ", "SumT_COSTE_MAQ", "clcSUMOFT_COSTE_MAQ", "Maq", 90},
+    {"CostMAT", "CostMAT", "clcCostMAT", "Mat", 85, kInfo, kInfo},
+    {"CRMAT", "CRMAT", nullptr, "Mat", 60, kInfo, kInfo},
+    {"SumT_COSTE_MAT", "SumT_COSTE_MAT", "clcSUMOFT_COSTE_MAT", "Mat", 90, kInfo, kInfo},
     // The auxiliary means: with them the costs add up to the total beside them.
-    {"SumT_COSTE_MEDAUX", "SumT_COSTE_MEDAUX", "clcSUMOFT_COSTE_MEDAUX", "Aux", 90, false},
-    {"SumT_COSTE_OPE2", "SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Total", 95, false},
-    {"TotalCoste", "TotalCoste", "clcTotalCoste", "Vbles", 90, true},
-    {"RepVbles", "RepVbles", "clcRepVbles", "Vbles", 55, true},
-    {"PPVbles", "PPVbles", "clcPPVbles", "Vbles", 80, true},
-    {"TotalCosteAmbVbles", "TotalCosteAmbVbles", "clcTotalCosteAmbVbles", "Vbles", 95, true},
-    {"RepMO", "RepMO", "clcRepMO", "RepMO", 55, true},
+    {"SumT_COSTE_MEDAUX", "SumT_COSTE_MEDAUX", "clcSUMOFT_COSTE_MEDAUX", "Aux", 90},
+    {"SumT_COSTE_OPE2", "SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Total", 95},
+    {"TotalCoste", "TotalCoste", "clcTotalCoste", "Vbles", 90, kInfo, kInfo},
+    {"RepVbles", "RepVbles", "clcRepVbles", "Vbles", 55, kInfo, kInfo},
+    {"PPVbles", "PPVbles", "clcPPVbles", "Vbles", 80, kInfo, kInfo},
+    {"TotalCosteAmbVbles", "TotalCosteAmbVbles", "clcTotalCosteAmbVbles", "Vbles", 95, kInfo, kInfo},
+    {"RepMO", "RepMO", "clcRepMO", "RepMO", 55, kInfo, kInfo},
 };
 // The regulator columns whose footers show the whole project's averages, by panel group.
 constexpr const char *kColumnasCR[4] = {"CRMO", "CRMAT", "CRMAQ", "CRBfo"};
@@ -129,13 +106,9 @@ ui::NumberSpinBox *regulador(QWidget *padre, const char *nombre)
 // ------------------------------------------------------------------------- building
 
 TVistaPresupFIEBDCForm::TVistaPresupFIEBDCForm(TPresupFIEBDCPresupDm &datos, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : VistaCifras("VistaPresupFIEBDCForm", {QStringLiteral("DatosPresupuestoKuvo"), "xlsx", false}, parent),
       m_datos(datos)
 {
-    setObjectName(QStringLiteral("VistaPresupFIEBDCForm"));
-    setMinimumSize(800, 522);
-    resize(1280, 700);
-    m_filtro.Vaciar();
     construir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();
@@ -150,9 +123,6 @@ TVistaPresupFIEBDCForm::~TVistaPresupFIEBDCForm()
 
 void TVistaPresupFIEBDCForm::construir()
 {
-    auto accion = [this](const char *nombre, void (TVistaPresupFIEBDCForm::*ejecutar)()) {
-        return ui::makeAction(this, nombre, ejecutar);
-    };
     auto *barra = cifras::Barra_Vista(*this, m_mostrado, 2);
 
     // ---- the figures grid
@@ -162,27 +132,10 @@ void TVistaPresupFIEBDCForm::construir()
                                            QStringLiteral("CodPartC"), QStringLiteral("idProyect")});
     for (const QString &b : kBandas)
         PresuptoGd->addBand({.name = b});
-    const ui::GridStyle *infoEstilo = ui::StyleRepository::instance().find(kInfoBlk);
-    const ui::GridStyle info = infoEstilo ? *infoEstilo : ui::GridStyle{};
-    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
-    for (const Cifra &k : kCifras) {
-        const QString nombre = QLatin1String(k.nombre);
-        PresuptoGd->addColumn({.name = nombre, .field = QLatin1String(k.campo), .band = QLatin1String(k.banda),
-                               .width = k.ancho, .visible = nombre != u"SumT_VALOR_REG", .editor = mascara(),
-                               .style = k.info ? kInfoBlk : QString()});
-        const int i = k.copia ? PresuptoGd->addFooterSum(nombre, QLatin1String(k.copia), kMascara)
-                              : PresuptoGd->addFooterValue(nombre, kMascara);
-        PresuptoGd->setFooterStyle(i, k.info ? info : ui::GridStyle{}, derecha);
-        for (int g = 0; g < 4; ++g)
-            if (nombre == QLatin1String(kColumnasCR[g]))
-                m_pieCR[g] = i;
-    }
+    const QHash<QString, int> pies = cifras::Anadir_Cifras(*PresuptoGd, kCifras);
+    for (int g = 0; g < 4; ++g)
+        m_pieCR[g] = pies.value(QLatin1String(kColumnasCR[g]), -1);
     cifras::Pie_Totales(*PresuptoGd);
-    PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
-    // Only rows of the level in view are picked (the chapters among the lines are not).
-    PresuptoGd->canSelectRow = [this](int fila) {
-        return PresuptoGd->value(fila, QStringLiteral("Tipus")).toString() == QString::number(m_datos.Nivel_Actual);
-    };
     // Every row, headings too, has its labour, machinery and materials below it.
     PresuptoGd->canExpandRow = [](int) { return true; };
 
@@ -197,20 +150,7 @@ void TVistaPresupFIEBDCForm::construir()
     MObraTv->setDataset(&m_datos.MObraQu());
     MaquinariaTv->setDataset(&m_datos.MaquinariaQu());
     MaterialTv->setDataset(&m_datos.MaterialQu());
-    PresuptoGd->setDetailHeight(150);
-    PresuptoGd->setDataset(&m_datos.PresupDataQu());
-    connect(PresuptoGd, &ui::DataGrid::selectionChanged, this, [this] {
-        if (!m_aplicando)
-            Actualizar_Panel();
-    });
-    connect(PresuptoGd, &ui::DataGrid::focusedRowChanged, this, [this] { Actualizar_Estado(); });
-    connect(PresuptoGd, &ui::DataGrid::footersComputed, this, [this] { Actualizar_Pies(); });
-
-    ExportarExcelAct = accion("ExportarExcelAct", &TVistaPresupFIEBDCForm::ExportarExcelActExecute);
-    ExportarHtmlAct = accion("ExportarHtmlAct", &TVistaPresupFIEBDCForm::ExportarHtmlActExecute);
-    cifras::Menu_Exportar(*PresuptoGd, ExportarExcelAct, ExportarHtmlAct);
-    PnlStatus = cifras::Barra_Estado(this, PnlStatusPanel);
-    cifras::Disponer(this, barra, construirPanel(), PresuptoGd, PnlStatus);
+    Completar_Rejilla(barra, construirPanel());
 }
 
 void TVistaPresupFIEBDCForm::construirDetalle(ui::DataGrid *d)
@@ -279,17 +219,7 @@ QWidget *TVistaPresupFIEBDCForm::construirPanel()
 
 void TVistaPresupFIEBDCForm::retraducir()
 {
-    setWindowTitle(tr("Presupuesto del Proyecto"));
-    lbVer->setText(tr("Ver:"));
-    const char *const niveles[] = {"", QT_TR_NOOP("Capítulos"), QT_TR_NOOP("Unidades de Obra"), QT_TR_NOOP("Operaciones")};
-    for (int i = 0; i < cbVer->count(); ++i)
-        cbVer->setItemText(i, tr(niveles[cbVer->itemData(i).toInt()]));
-    FiltreBtn->setText(tr("Filtrar"));
-    FiltreBtn->setToolTip(tr("Activar / Desactivar Filtro"));
-    ModoModificacioAct->setText(tr("Modificar Coeficientes"));
-    PrintBtn->setText(tr("Imprimir"));
-    ajustarPresupAct->setText(tr("Coeficiente regulador"));
-    TipusInfoTs->setTabText(0, tr("Presupuesto"));
+    Traducir_Comun();
     TipusInfoTs->setTabText(1, tr("Costes M.Obra, Maquinaria y Materiales"));
     for (auto [banda, texto] :
          {std::pair{"Operacion", QT_TR_NOOP("Operación")}, std::pair{"Interno", QT_TR_NOOP("Presupuesto Interno")},
@@ -315,7 +245,6 @@ void TVistaPresupFIEBDCForm::retraducir()
           std::pair{"PPVbles", QT_TR_NOOP("P.P Vbles")}, std::pair{"TotalCosteAmbVbles", QT_TR_NOOP("Costes+Vbles")},
           std::pair{"RepMO", QT_TR_NOOP("%Rep")}})
         PresuptoGd->setColumnCaption(QLatin1String(columna), tr(texto));
-    PresuptoGd->setFooterText(PresuptoGd->footerCount() - 1, tr("Totales: "));
     const char *const detalles[3][2] = {{QT_TR_NOOP("Mano de Obra"), QT_TR_NOOP("Mano de Obra")},
                                         {QT_TR_NOOP("Maquinaria"), QT_TR_NOOP("Maquinaria")},
                                         {QT_TR_NOOP("Materiales"), QT_TR_NOOP("Material")}};
@@ -329,8 +258,6 @@ void TVistaPresupFIEBDCForm::retraducir()
             d->setColumnCaption(QLatin1String(columna), tr(texto));
         ++nivel;
     }
-    ExportarExcelAct->setText(tr("Exportar a Excel"));
-    ExportarHtmlAct->setText(tr("Exportar a Html"));
     lbIntroduzca->setText(tr("Introduzca el Coeficiente Regulador:"));
     const char *const textos[4][3] = {{QT_TR_NOOP("M.Obra"), QT_TR_NOOP("% CR"), QT_TR_NOOP("T.M.Obra")},
                                       {QT_TR_NOOP("Material"), QT_TR_NOOP("% CR"), QT_TR_NOOP("T.Material")},
@@ -340,98 +267,51 @@ void TVistaPresupFIEBDCForm::retraducir()
         for (int i = 0; i < m_etiquetas[g].size(); ++i)
             m_etiquetas[g][i]->setText(tr(textos[g][i]));
     ModificaDadesOk->setText(tr("Aceptar"));
-    ModificaDadesCancel->setText(tr("Cancelar"));
 }
 
-// ------------------------------------------------------------------------- opening and closing
+// ------------------------------------------------------------------------- what the shared view asks
 
-void TVistaPresupFIEBDCForm::showEvent(QShowEvent *event)
+db::QueryDataset &TVistaPresupFIEBDCForm::Figuras()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    return m_datos.PresupDataQu();
 }
 
-void TVistaPresupFIEBDCForm::closeEvent(QCloseEvent *event)
+int TVistaPresupFIEBDCForm::Tipo_Nivel() const
 {
-    FormClose();
-    QDialog::closeEvent(event);
+    return m_datos.Nivel_Actual;
 }
 
-void TVistaPresupFIEBDCForm::FormShow()
+void TVistaPresupFIEBDCForm::Fijar_Tipo(int tipus)
 {
-    if (m_mostrado)
-        return;
-    core::TDBKUVO &dm = nucleo();
-    m_modo = cifras::Preparar_Niveles(dm, cbVer);
-    m_filtro.Vaciar();
+    m_datos.Fijar_Nivel(tipus);
+}
+
+void TVistaPresupFIEBDCForm::Abrir_Cifras(const budgets::SeleccionEstructurada &filtro)
+{
     m_datos.Nivel_Actual = cifras::Nivel_Vista(cifras::VerCapitulos);
     // The grid expands one row at a time: the components follow the row under the cursor.
     m_datos.DetallesPorFila = true;
-    m_datos.Filtrar_Presupuesto(m_filtro);
-    m_lineas = core::Contar_Lineas_Tipo(dm, dm.perfilTb().field("idProyect").asInt(), 5);
+    m_datos.Filtrar_Presupuesto(filtro);
     cifras::Avanzar_Progreso();
-    m_mostrado = true;
-    cifras::Elegir_Capitulos(cbVer, PageControl);
-    PageControlChange();
-    Mostrar_Tipo_Informacion();
-    Escribir_Importe();
-    cifras::Cerrar_Progreso();
 }
 
-void TVistaPresupFIEBDCForm::FormClose()
+void TVistaPresupFIEBDCForm::Reabrir_Cifras(const budgets::SeleccionEstructurada &filtro)
 {
-    if (!m_mostrado)
-        return;
-    m_mostrado = false;
-    PresuptoGd->collapseRow();
-    m_datos.PresupDataQu().close();
+    m_datos.Reabrir_Presupuesto(filtro);
+}
+
+double TVistaPresupFIEBDCForm::Importe()
+{
+    return m_datos.ImportePresupuesto().toDouble();
+}
+
+void TVistaPresupFIEBDCForm::Al_Cerrar()
+{
     // Other readers of the module take the components of every row at once.
     m_datos.DetallesPorFila = false;
 }
 
-// ------------------------------------------------------------------------- levels and pages
-
-int TVistaPresupFIEBDCForm::Nivel() const
-{
-    return cbVer->currentData().toInt();
-}
-
-void TVistaPresupFIEBDCForm::Fijar_Nivel(int ver)
-{
-    if (cifras::Elegir_Nivel(cbVer, PageControl, *PresuptoGd, m_posicion, ver))
-        PageControlChange();
-}
-
-void TVistaPresupFIEBDCForm::PageControlChange()
-{
-    const int ver = PageControl->currentIndex();
-    PresuptoGd->collapseRow();
-    PresuptoGd->clearSelection();
-    PresuptoGd->setColumnVisible(QStringLiteral("UNIDAD"), ver == cifras::VerOperaciones);
-    core::ProgresoEnCurso espera(0, 0, tr("Mostrando Presupuesto..."), 4);
-    try {
-        PresuptoGd->beginUpdate();
-        m_datos.Fijar_Nivel(cifras::Nivel_Vista(ver));
-        cifras::Filtrar_Nivel(m_datos.PresupDataQu(), ver, m_modo);
-        PresuptoGd->endUpdate();
-        Relocalizar_Posicion();
-    } catch (const std::exception &e) {
-        ignorar("level", e);
-    }
-    PresuptoGd->recalculateFooters();
-    Actualizar_Panel();
-    Actualizar_Estado();
-}
-
-void TVistaPresupFIEBDCForm::Relocalizar_Posicion()
-{
-    try {
-        m_posicion.Restaurar(m_datos.PresupDataQu(), PageControl->currentIndex());
-    } catch (const std::exception &e) {
-        ignorar("position", e);
-    }
-}
+// ------------------------------------------------------------------------- pages
 
 void TVistaPresupFIEBDCForm::Mostrar_Tipo_Informacion()
 {
@@ -445,21 +325,6 @@ void TVistaPresupFIEBDCForm::Mostrar_Tipo_Informacion()
     PresuptoGd->endUpdate();
 }
 
-QString TVistaPresupFIEBDCForm::Estilo_Fila(int fila) const
-{
-    return cifras::Estilo_Fila(PresuptoGd->value(fila, QStringLiteral("Tipus")),
-                               PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool());
-}
-
-void TVistaPresupFIEBDCForm::Actualizar_Estado()
-{
-    core::TDBKUVO *dm = core::DBKUVO();
-    if (!dm)
-        return;
-    cifras::Mostrar_Estado(*dm, m_datos.PresupDataQu(), m_modo, core::Texto_Operaciones_Presupuesto(m_lineas),
-                           PnlStatusPanel);
-}
-
 void TVistaPresupFIEBDCForm::Actualizar_Pies()
 {
     // The regulators' footers show the whole project's averages, also under a narrowing.
@@ -469,39 +334,7 @@ void TVistaPresupFIEBDCForm::Actualizar_Pies()
     cifras::Pies_Medias(*PresuptoGd, m_datos.PresupTotalQu(), medias);
 }
 
-void TVistaPresupFIEBDCForm::Escribir_Importe()
-{
-    try {
-        cifras::Escribir_Importe(m_datos.ImportePresupuesto().toDouble());
-    } catch (const std::exception &e) {
-        ignorar("ImportePresupuesto", e);
-    }
-}
-
-void TVistaPresupFIEBDCForm::reabrir()
-{
-    PresuptoGd->collapseRow();
-    PresuptoGd->clearSelection();
-    m_datos.Reabrir_Presupuesto(m_filtro);
-    PageControlChange();
-    Escribir_Importe();
-}
-
-// ------------------------------------------------------------------------- narrowing
-
-void TVistaPresupFIEBDCForm::FiltreBtnClick()
-{
-    if (!cifras::Filtrar_Seleccion(*PresuptoGd, *FiltreBtn, m_posicion, m_filtro))
-        return;
-    reabrir();
-}
-
 // ------------------------------------------------------------------------- the regulators' panel
-
-void TVistaPresupFIEBDCForm::ModoModificacioActExecute()
-{
-    ModificacionsPnl->setVisible(ModoModificacioAct->isChecked());
-}
 
 void TVistaPresupFIEBDCForm::Actualizar_Panel()
 {
@@ -574,8 +407,6 @@ void TVistaPresupFIEBDCForm::ModificaDadesOkExecute()
     const QList<int> filas = PresuptoGd->selectedRows();
     if (filas.isEmpty() || !ui::takeTypedValues({CRMOEdt, CRMatEdt, CRMaqEdt, CRBfoEdt}))
         return;
-    m_aplicando = true;
-    PresuptoGd->setFocus();
     // A regulator typed and then cleared leaves its group out.
     TPresupFIEBDCPresupDm::Reguladores reguladores;
     std::optional<double> *campos[4] = {&reguladores.TpcCRMO, &reguladores.TpcCRMAT, &reguladores.TpcCRMAQ,
@@ -584,38 +415,11 @@ void TVistaPresupFIEBDCForm::ModificaDadesOkExecute()
     for (int g = 0; g < 4; ++g)
         if (m_cambio[g] && !cajas[g]->cleanText().isEmpty())
             *campos[g] = cajas[g]->value();
-    m_posicion.Guardar(m_datos.PresupDataQu());
-    const int primera = PresuptoGd->topRow();
-    try {
-        // The lines under the picked rows, inside the narrowing, worked out again with the
-        // regulators named and the project recalculated, in one transaction.
+    // The lines under the picked rows, inside the narrowing, worked out again with the
+    // regulators named and the project recalculated, in one transaction.
+    Aplicar_Cambios([&] {
         m_datos.Fijar_Reguladores(cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.Nivel_Actual), reguladores);
-    } catch (...) {
-        m_aplicando = false;
-        try {
-            reabrir();
-        } catch (const std::exception &e) {
-            ignorar("reopen", e);
-        }
-        throw;
-    }
-    try {
-        m_datos.Reabrir_Presupuesto();
-        PageControlChange();
-        Escribir_Importe();
-        PresuptoGd->setTopRow(primera);
-        PresuptoGd->selectRows(filas);
-    } catch (const std::exception &e) {
-        ignorar("reopen", e);
-    }
-    m_aplicando = false;
-    Actualizar_Panel();
-}
-
-void TVistaPresupFIEBDCForm::ModificaDadesCancelExecute()
-{
-    ModoModificacioAct->setChecked(false);
-    ModoModificacioActExecute();
+    });
 }
 
 // ------------------------------------------------------------------------- regulation, printing, export
@@ -633,16 +437,6 @@ void TVistaPresupFIEBDCForm::PrintBtnClick()
 void TVistaPresupFIEBDCForm::Imprimir()
 {
     ImprimirPresupFIEBDC(m_datos, this, TipusInfoTs->currentIndex()).PrintBtnClick();
-}
-
-void TVistaPresupFIEBDCForm::ExportarExcelActExecute()
-{
-    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuestoKuvo"), 3, "xlsx", false);
-}
-
-void TVistaPresupFIEBDCForm::ExportarHtmlActExecute()
-{
-    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuestoKuvo"), 2, "html", false);
 }
 
 } // namespace kuvo::budgets_quick_fiebdc

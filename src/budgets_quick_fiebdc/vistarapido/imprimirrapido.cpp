@@ -8,8 +8,6 @@
 
 #include <QScopeGuard>
 
-#include <algorithm>
-#include <array>
 
 namespace kuvo::budgets_quick_fiebdc {
 
@@ -22,8 +20,14 @@ namespace {
 
 const char *const kContexto = "kuvo::budgets_quick_fiebdc::ImprimirPresupRapido";
 const char *const kDosDecimales = "#,##0.00";
-const char *const kCuatroDecimales = "#,##0.0000";
-const char *const kSuperficie = "#,##0.##";
+
+// The quick kinds caption the unit price and the blind budget's taxed total their own way and
+// quote the project's shares, or (the FIEBDC kind) the shares the listing works out.
+constexpr ImprimirCifras::Variante kRapido{QT_TRANSLATE_NOOP("kuvo::budgets::ImprimirCifras", "Precio/Ud."),
+                                           QT_TRANSLATE_NOOP("kuvo::budgets::ImprimirCifras", "T. Presupuesto"),
+                                           Total::Rotulo::PcGg, Total::Rotulo::PcBfo};
+constexpr ImprimirCifras::Variante kListado{kRapido.precioUd, kRapido.presupuestoCiego, Total::Rotulo::SumaGg,
+                                            Total::Rotulo::SumaBfo};
 
 } // namespace
 
@@ -64,38 +68,8 @@ void ImprimirPresupRapido::PrintBtnClick()
 
 void ImprimirPresupRapido::Campos_Presupuesto(int tipo, int nivel, const Proyecto &p, core::TRptFieldList &campos)
 {
-    static const Columna clienteGrupos[] = {
-        {0, nullptr, QT_TR_NOOP("Total"), "T_COSTE_REG", "Sum(T_COSTE_REG)", kDosDecimales, 10},
-        {0, nullptr, QT_TR_NOOP("Precio M2"), "IF(M2_CONSTR <> 0, T_COSTE_REG / M2_CONSTR, 0)",
-         "IF(M2_CONSTR <> 0, Sum(T_COSTE_REG / M2_CONSTR), 0)", kDosDecimales, 10, Cuando::ConSuperficie},
-        {0, nullptr, QT_TR_NOOP("%Rep."), "TpcM2", "Sum(TpcM2)", kDosDecimales, 10},
-    };
-    static const Columna clienteLineas[] = {
-        {0, nullptr, QT_TR_NOOP("Medición"), "MEDICION", nullptr, kDosDecimales, 10},
-        {0, nullptr, QT_TR_NOOP("Precio/Ud."), "PrecioUdImpreso", nullptr, kCuatroDecimales, 10},
-        {0, nullptr, QT_TR_NOOP("Total"), "T_COSTE_REG", "Sum(T_COSTE_REG)", kDosDecimales, 10},
-    };
-    static const Columna sinMedicion[] = {
-        {0, nullptr, "       ", nullptr, nullptr, nullptr, 10},
-        {0, nullptr, QT_TR_NOOP("Total"), "T_COSTE_REG", "Sum(T_COSTE_REG)", kDosDecimales, 10},
-        {0, nullptr, "       ", nullptr, nullptr, nullptr, 10},
-    };
-    static const Columna ciego[] = {
-        {0, nullptr, QT_TR_NOOP("Medición"), "MEDICION", nullptr, kDosDecimales, 10},
-        {0, nullptr, QT_TR_NOOP("Precio/Ud."), nullptr, nullptr, nullptr, 10},
-        {0, nullptr, QT_TR_NOOP("Total"), nullptr, nullptr, nullptr, 10},
-    };
-    static const Columna interno[] = {
-        {0, nullptr, QT_TR_NOOP("Coste+Vbles"), "T_COSTE_OPE", "Sum(T_COSTE_OPE)", kDosDecimales, 11},
-        {0, nullptr, QT_TR_NOOP("%CR"), "CRBfo", "IF(Sum(T_COSTE_OPE)<>0,Sum(T_Valor_REG) * 100 / Sum(T_COSTE_OPE),0)",
-         kDosDecimales, 5},
-        {0, nullptr, QT_TR_NOOP("T.Valor"), "T_COSTE_REG", "Sum(T_COSTE_REG)", kDosDecimales, 9},
-        {0, nullptr, QT_TR_NOOP("G.Grles."), "T_VALOR_GG", "Sum(T_VALOR_GG)", kDosDecimales, 9},
-        {0, nullptr, QT_TR_NOOP("Bfo.Ind"), "T_VALOR_BFO", "Sum(T_VALOR_BFO)", kDosDecimales, 9},
-        {0, nullptr, QT_TR_NOOP("Presup."), "T_PRESUPTO", "Sum(T_PRESUPTO)", kDosDecimales, 11},
-        {0, nullptr, QT_TR_NOOP("M2"), "PreuM2", "Sum(PreuM2)", kDosDecimales, 6},
-        {0, nullptr, QT_TR_NOOP("%R"), "TpcM2", "Sum(TpcM2)", kDosDecimales, 6},
-    };
+    if (ImprimirCifras::Columnas_Comunes(tipo, nivel, kRapido, p, campos))
+        return;
     // The three percentages are each share of the regulated cost.
     static const Columna costesMOMat[] = {
         {0, nullptr, QT_TR_NOOP("Presup."), "T_COSTE_REG", "sum(T_COSTE_REG)", kDosDecimales, 11},
@@ -125,18 +99,6 @@ void ImprimirPresupRapido::Campos_Presupuesto(int tipo, int nivel, const Proyect
 
     std::span<const Columna> tabla;
     switch (tipo) {
-    case Cliente:
-        tabla = nivel == 5 ? std::span<const Columna>(clienteLineas) : std::span<const Columna>(clienteGrupos);
-        break;
-    case SinMedicion:
-        tabla = sinMedicion;
-        break;
-    case Ciego:
-        tabla = ciego;
-        break;
-    case Interno:
-        tabla = interno;
-        break;
     case CosteMOMat:
         tabla = costesMOMat;
         break;
@@ -152,35 +114,7 @@ void ImprimirPresupRapido::Campos_Presupuesto(int tipo, int nivel, const Proyect
 void ImprimirPresupRapido::Totales_Presupuesto(int tipo, const Proyecto &p, core::TRptFieldList &totales,
                                                bool tasasDelListado)
 {
-    using R = Total::Rotulo;
-    // The percentage captions quote the project's own rates; the blind budget prints the
-    // captions of the second column and no figures.
-    static const Total tabla[] = {
-        {Cuando::ConBfoOGg, R::Constante, QT_TR_NOOP("T.Valor"), QT_TR_NOOP("T.Valor"), "Sum(T_COSTE_REG)",
-         kDosDecimales, 10},
-        {Cuando::ConGg, R::PcGg, QT_TR_NOOP("%Gtos.Grles."), QT_TR_NOOP("%Gtos. Grles."), "Sum(T_VALOR_GG)",
-         kDosDecimales, 8},
-        {Cuando::ConBfo, R::PcBfo, QT_TR_NOOP("%Bfo.Ind"), QT_TR_NOOP("%Bfo.Ind"), "Sum(T_VALOR_BFO)", kDosDecimales,
-         8},
-        {Cuando::Siempre, R::Constante, QT_TR_NOOP("Total Importe"), QT_TR_NOOP("Total Importe"), "Sum(T_PRESUPTO)",
-         kDosDecimales, 10},
-        {Cuando::Siempre, R::Iva, QT_TR_NOOP("% IVA/IGIC"), QT_TR_NOOP("% IVA/IGIC"), "Sum(T_PRESUPTO) * PC_IVA / 100",
-         kDosDecimales, 10},
-        {Cuando::Siempre, R::Constante, QT_TR_NOOP("T.Presupuesto"), QT_TR_NOOP("T. Presupuesto"),
-         "Sum(T_PRESUPTO) * (1 + PC_IVA / 100)", kDosDecimales, 10},
-        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("M2"), QT_TR_NOOP("M2"), "M2_CONSTR", kSuperficie, 8},
-        {Cuando::ConSuperficie, R::Constante, QT_TR_NOOP("Precio/M2"), QT_TR_NOOP("Precio/M2"),
-         "IF(M2_CONSTR<>0, Sum(T_PRESUPTO) / M2_CONSTR, 0)", kDosDecimales, 8},
-    };
-    if (tipo != Cliente && tipo != SinMedicion && tipo != Ciego)
-        return;
-    std::array<Total, std::size(tabla)> filas;
-    std::copy(std::begin(tabla), std::end(tabla), filas.begin());
-    if (tasasDelListado) {
-        filas[1].rotulo = R::SumaGg;
-        filas[2].rotulo = R::SumaBfo;
-    }
-    ImprimirCifras::Anadir_Totales(filas, kContexto, tipo == Ciego, p, {}, totales);
+    ImprimirCifras::Totales_Comunes(tipo, tasasDelListado ? kListado : kRapido, p, {}, totales);
 }
 
 // ------------------------------------------------------------------------- printouts
@@ -200,26 +134,15 @@ std::shared_ptr<report::Document> ImprimirPresupRapido::presupuesto(int tipo, co
     if (!forma)
         return nullptr;
 
-    const int nivel = m_datos.Nivel_Actual;
-    auto rpt = std::make_unique<budgets::TDadesProyMedicioBaseRpt>();
+    budgets::TDadesProyMedicioBaseRpt rpt;
     const auto cerrar = qScopeGuard([this] { m_datos.RenProyBaseRptQu().close(); });
-    // The chapter totals are in words too when the view shows the lines.
-    m_datos.Abrir_Mediciones = ImprimirCifras::Configurar_Informe(*rpt, *forma, kContexto, c, nivel, nivel == 5);
-    {
-        const Proyecto p = ImprimirCifras::Proyecto_Actual();
-        core::TRptFieldList campos, totales;
-        Campos_Presupuesto(tipo, nivel, p, campos);
-        Totales_Presupuesto(tipo, p, totales);
-        ImprimirCifras::Cargar_Columnas(*rpt, campos, totales);
-    }
-    rpt->setDataset(&m_datos.RenProyBaseRptQu());
-    rpt->setSubDetalle(&m_datos.RenProyMediRptQu());
-    // Narrowed like the figures, from the statement as built, never from the last printout's.
-    m_datos.Abrir_Informe();
-    if (!mostrar)
-        return rpt->Generar();
-    rpt->Preview();
-    return nullptr;
+    return ImprimirCifras::Presupuesto_Cifras(
+        m_datos, rpt, *forma, kContexto, c, [](budgets::TDadesProyMedicioBaseRpt &) {},
+        [tipo](int nivel, const Proyecto &p, core::TRptFieldList &campos, core::TRptFieldList &totales) {
+            Campos_Presupuesto(tipo, nivel, p, campos);
+            Totales_Presupuesto(tipo, p, totales);
+        },
+        mostrar, true);
 }
 
 void ImprimirPresupRapido::Imprimir_Presupuesto(int tipo, const Casillas &c)
@@ -235,23 +158,15 @@ std::shared_ptr<report::Document> ImprimirPresupRapido::Documento_Presupuesto(in
 ImprimirPresupRapido::BasesDescuentos ImprimirPresupRapido::Bases_Descuentos()
 {
     BasesDescuentos b = ImprimirCifras::Horas_Descuentos(m_datos.Filtro_Actual);
-    // The footers of the costs page sum the level copies of the figures; without the view the
-    // figures are opened as it would, and closed again.
-    db::QueryDataset &d = m_datos.PresupDataQu();
-    const bool abiertas = d.isActive();
-    if (!abiertas)
-        m_datos.Filtrar_Presupuesto(m_datos.Filtro_Actual);
-    const auto cerrar = qScopeGuard([&] {
-        if (!abiertas)
-            d.close();
+    // The footers of the costs page sum the level copies of the figures, at two decimals.
+    ImprimirCifras::Leer_Cifras(m_datos, [&b](db::Dataset &d) {
+        const auto pie = [&d](const char *copia) { return ImprimirCifras::Pie_Columna(d, copia); };
+        b.costeMo = pie("clcCostMO");
+        b.costeMat = pie("clcCostMAT");
+        // The general costs are the rest of the view's "Total Valor": the parts, each shown at
+        // two decimals, add up to it to the cent.
+        b.Variables_Hasta(pie("clcSUMOFT_COSTE_REG"));
     });
-    d.fetchAll();
-    const auto pie = [&d](const char *copia) { return ImprimirCifras::Pie_Columna(d, copia); };
-    b.costeMo = pie("clcCostMO");
-    b.costeMat = pie("clcCostMAT");
-    // The general costs are the rest of the view's "Total Valor": the parts, each shown at two
-    // decimals, add up to it to the cent.
-    b.Variables_Hasta(pie("clcSUMOFT_COSTE_REG"));
     return b;
 }
 

@@ -41,18 +41,9 @@
 namespace kuvo::budgets_quick_fiebdc {
 namespace {
 
-Q_LOGGING_CATEGORY(lcVistaRapido, "kuvo.quick.figures")
-
 namespace cifras = budgets::cifras;
 
 const QString kMascara = QStringLiteral("#,##0.00");
-const QString kMascaraPorcentaje = QStringLiteral("#0.0#");
-const QString kInfoBlk = QStringLiteral("InfoBlk");
-
-std::shared_ptr<const ui::ColumnEditor> editor(const QString &mascara)
-{
-    return std::make_shared<ui::CurrencyEditor>(mascara, 2, true);
-}
 
 core::TDBKUVO &nucleo()
 {
@@ -62,60 +53,46 @@ core::TDBKUVO &nucleo()
     return *dm;
 }
 
-void ignorar(const char *paso, const std::exception &e)
-{
-    qCWarning(lcVistaRapido) << paso << e.what();
-}
-
-// The figure columns: name, field, band, width, whether its footer sums the level's copy
-// (else the window sets it).
-struct Cifra {
-    const char *nombre;
-    const char *campo;
-    const char *copia;
-    const char *banda;
-    int ancho;
-    bool porcentaje;
-};
-constexpr Cifra kCifras[] = {
-    {"SumT_COSTE_OPE", "SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Interno", 90, false},
-    {"CRBfo", "CRBfo", nullptr, "Interno", 60, true},
-    {"SumT_VALOR_REG", "SumT_VALOR_REG", "clcSUMOFT_VALOR_REG", "Interno", 80, false},
-    {"SumT_COSTE_REG", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Cliente", 90, false},
-    {"SumT_VALOR_GG", "SumT_VALOR_GG", "clcSUMOFT_VALOR_GG", "Cliente", 80, false},
-    {"SumT_VALOR_BFO", "SumT_VALOR_BFO", "clcSUMOFT_VALOR_BFO", "Cliente", 80, false},
-    {"SumT_PRESUPTO", "SumT_PRESUPTO", "clcSUMOFT_PRESUPTO", "Cliente", 95, false},
-    {"PreuM2", "PreuM2", "clcPreuM2", "Cliente", 70, false},
-    {"TpcM2", "TpcM2", "clcTpcM2", "Rep", 55, true},
-    {"CostOP", "CostOP", "clcCostOP", "CosteMO", 80, false},
-    {"CostAY", "CostAY", "clcCostAY", "CosteMO", 80, false},
-    {"CostPE", "CostPE", "clcCostPE", "CosteMO", 80, false},
-    {"CostMO5", "CostMO", "clcCostMO", "CosteMO", 85, false},
-    {"CostMoM2", "CostMoM2", "clcCostMoM2", "CosteMO", 70, false},
-    {"SumREND_OPMEDICION", "SumREND_OPMEDICION", "clcSUMOFREND_OPMEDICIO", "Horas", 70, false},
-    {"SumREND_AYMEDICION", "SumREND_AYMEDICION", "clcSUMOFREND_AYMEDICIO", "Horas", 70, false},
-    {"SumREND_PEMEDICION", "SumREND_PEMEDICION", "clcSUMOFREND_PEMEDICIO", "Horas", 70, false},
-    {"SumT_COSTE_REG7", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Total", 90, false},
-    {"CoefMoEstimat", "CoefMoEstimat", nullptr, "MO", 55, true},
-    {"CostMO", "CostMO", "clcCostMO", "MO", 90, false},
-    {"CoefMatEstimat", "CoefMatEstimat", nullptr, "Mat", 55, true},
-    {"CostMAT", "CostMAT", "clcCostMAT", "Mat", 90, false},
-    {"CoefGenEstimat", "CoefGenEstimat", nullptr, "Gen", 55, true},
-    {"CostGastosGeneral", "CostGastosGeneral", "clcCostGastosGeneral", "Gen", 90, false},
-    {"RepMO", "RepMO", "clcRepMO", "RepMO", 55, true},
+// The figure columns, those of the information bands in that style.
+constexpr const char *kInfo = "InfoBlk";
+constexpr const char *kPorcentaje = "#0.0#";
+constexpr cifras::Columna_Cifra kCifras[] = {
+    {"SumT_COSTE_OPE", "SumT_COSTE_OPE", "clcSUMOFT_COSTE_OPE", "Interno", 90, kInfo, kInfo},
+    {"CRBfo", "CRBfo", nullptr, "Interno", 60, kInfo, kInfo, kPorcentaje},
+    {"SumT_VALOR_REG", "SumT_VALOR_REG", "clcSUMOFT_VALOR_REG", "Interno", 80, kInfo, kInfo},
+    {"SumT_COSTE_REG", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Cliente", 90},
+    {"SumT_VALOR_GG", "SumT_VALOR_GG", "clcSUMOFT_VALOR_GG", "Cliente", 80},
+    {"SumT_VALOR_BFO", "SumT_VALOR_BFO", "clcSUMOFT_VALOR_BFO", "Cliente", 80},
+    {"SumT_PRESUPTO", "SumT_PRESUPTO", "clcSUMOFT_PRESUPTO", "Cliente", 95},
+    {"PreuM2", "PreuM2", "clcPreuM2", "Cliente", 70},
+    {"TpcM2", "TpcM2", "clcTpcM2", "Rep", 55, kInfo, kInfo, kPorcentaje},
+    {"CostOP", "CostOP", "clcCostOP", "CosteMO", 80, kInfo, kInfo},
+    {"CostAY", "CostAY", "clcCostAY", "CosteMO", 80, kInfo, kInfo},
+    {"CostPE", "CostPE", "clcCostPE", "CosteMO", 80, kInfo, kInfo},
+    {"CostMO5", "CostMO", "clcCostMO", "CosteMO", 85, kInfo, kInfo},
+    {"CostMoM2", "CostMoM2", "clcCostMoM2", "CosteMO", 70, kInfo, kInfo},
+    {"SumREND_OPMEDICION", "SumREND_OPMEDICION", "clcSUMOFREND_OPMEDICIO", "Horas", 70},
+    {"SumREND_AYMEDICION", "SumREND_AYMEDICION", "clcSUMOFREND_AYMEDICIO", "Horas", 70},
+    {"SumREND_PEMEDICION", "SumREND_PEMEDICION", "clcSUMOFREND_PEMEDICIO", "Horas", 70},
+    {"SumT_COSTE_REG7", "SumT_COSTE_REG", "clcSUMOFT_COSTE_REG", "Total", 90, kInfo, kInfo},
+    {"CoefMoEstimat", "CoefMoEstimat", nullptr, "MO", 55, nullptr, nullptr, kPorcentaje},
+    {"CostMO", "CostMO", "clcCostMO", "MO", 90},
+    {"CoefMatEstimat", "CoefMatEstimat", nullptr, "Mat", 55, kInfo, kInfo, kPorcentaje},
+    {"CostMAT", "CostMAT", "clcCostMAT", "Mat", 90, kInfo, kInfo},
+    {"CoefGenEstimat", "CoefGenEstimat", nullptr, "Gen", 55, nullptr, nullptr, kPorcentaje},
+    {"CostGastosGeneral", "CostGastosGeneral", "clcCostGastosGeneral", "Gen", 90},
+    {"RepMO", "RepMO", "clcRepMO", "RepMO", 55, kInfo, kInfo, kPorcentaje},
 };
 
 const QStringList kBandas = {QStringLiteral("Interno"), QStringLiteral("Cliente"), QStringLiteral("Rep"),
                              QStringLiteral("CosteMO"), QStringLiteral("Horas"),   QStringLiteral("Total"),
                              QStringLiteral("MO"),      QStringLiteral("Mat"),     QStringLiteral("Gen"),
                              QStringLiteral("RepMO")};
-// The bands each information page shows, and those drawn in the information style.
+// The bands each information page shows.
 const QStringList kBandasPagina[3] = {
     {QStringLiteral("Interno"), QStringLiteral("Cliente"), QStringLiteral("Rep")},
     {QStringLiteral("Total"), QStringLiteral("MO"), QStringLiteral("Mat"), QStringLiteral("Gen")},
     {QStringLiteral("CosteMO"), QStringLiteral("Horas"), QStringLiteral("RepMO")}};
-const QStringList kBandasInfo = {QStringLiteral("Interno"), QStringLiteral("Rep"),  QStringLiteral("CosteMO"),
-                                 QStringLiteral("Total"),   QStringLiteral("Mat"), QStringLiteral("RepMO")};
 
 QLineEdit *cajaSoloLectura(QWidget *padre, const char *nombre)
 {
@@ -182,13 +159,8 @@ TVistaPresupRapidForm::Reparto TVistaPresupRapidForm::Cambiar_Gen(Reparto r, dou
 // ------------------------------------------------------------------------- building
 
 TVistaPresupRapidForm::TVistaPresupRapidForm(TVistaPresupRapidDm &datos, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_datos(datos)
+    : VistaCifras("VistaPresupRapidForm", {QStringLiteral("DatosPresupuesto"), "xls", false}, parent), m_datos(datos)
 {
-    setObjectName(QStringLiteral("VistaPresupRapidForm"));
-    setMinimumSize(800, 522);
-    resize(1280, 700);
-    m_filtro.Vaciar();
     construir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
     retraducir();
@@ -203,9 +175,6 @@ TVistaPresupRapidForm::~TVistaPresupRapidForm()
 
 void TVistaPresupRapidForm::construir()
 {
-    auto accion = [this](const char *nombre, void (TVistaPresupRapidForm::*ejecutar)()) {
-        return ui::makeAction(this, nombre, ejecutar);
-    };
     auto *barra = cifras::Barra_Vista(*this, m_mostrado, 3);
 
     // ---- the figures grid
@@ -215,44 +184,14 @@ void TVistaPresupRapidForm::construir()
                                            QStringLiteral("CodPartC"), QStringLiteral("idProyect")});
     for (const QString &b : kBandas)
         PresuptoGd->addBand({.name = b});
-    const ui::GridStyle *infoEstilo = ui::StyleRepository::instance().find(kInfoBlk);
-    const ui::GridStyle info = infoEstilo ? *infoEstilo : ui::GridStyle{};
-    const Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
-    for (const Cifra &k : kCifras) {
-        const QString nombre = QLatin1String(k.nombre);
-        const bool enInfo = kBandasInfo.contains(QLatin1String(k.banda));
-        PresuptoGd->addColumn({.name = nombre, .field = QLatin1String(k.campo), .band = QLatin1String(k.banda),
-                               .width = k.ancho, .visible = nombre != u"SumT_VALOR_REG",
-                               .editor = editor(k.porcentaje ? kMascaraPorcentaje : kMascara),
-                               .style = enInfo ? kInfoBlk : QString()});
-        const int i = k.copia ? PresuptoGd->addFooterSum(nombre, QLatin1String(k.copia), kMascara)
-                              : PresuptoGd->addFooterValue(nombre, kMascara);
-        PresuptoGd->setFooterStyle(i, enInfo ? info : ui::GridStyle{}, derecha);
-        if (nombre == u"CRBfo")
-            m_pieCRBfo = i;
-        else if (nombre == u"SumT_VALOR_REG")
-            m_pieValorReg = i;
-        else if (nombre == u"SumT_COSTE_OPE")
-            m_pieCosteOpe = i;
-        else if (nombre == u"SumT_COSTE_REG7")
-            m_pieTotal = i;
-        else if (nombre == u"CostMO")
-            m_pieMO = i;
-        else if (nombre == u"CostMAT")
-            m_pieMat = i;
-        else if (nombre == u"CoefMoEstimat")
-            m_pieCoefMO = i;
-        else if (nombre == u"CoefMatEstimat")
-            m_pieCoefMat = i;
-        else if (nombre == u"CoefGenEstimat")
-            m_pieCoefGen = i;
-    }
+    const QHash<QString, int> pies = cifras::Anadir_Cifras(*PresuptoGd, kCifras);
+    for (auto [columna, pie] : {std::pair{"CRBfo", &m_pieCRBfo}, std::pair{"SumT_VALOR_REG", &m_pieValorReg},
+                                std::pair{"SumT_COSTE_OPE", &m_pieCosteOpe}, std::pair{"SumT_COSTE_REG7", &m_pieTotal},
+                                std::pair{"CostMO", &m_pieMO}, std::pair{"CostMAT", &m_pieMat},
+                                std::pair{"CoefMoEstimat", &m_pieCoefMO}, std::pair{"CoefMatEstimat", &m_pieCoefMat},
+                                std::pair{"CoefGenEstimat", &m_pieCoefGen}})
+        *pie = pies.value(QLatin1String(columna), -1);
     cifras::Pie_Totales(*PresuptoGd);
-    PresuptoGd->rowStyle = [this](int fila) { return Estilo_Fila(fila); };
-    // Only rows of the level in view are picked (the chapters among the lines are not).
-    PresuptoGd->canSelectRow = [this](int fila) {
-        return PresuptoGd->value(fila, QStringLiteral("Tipus")).toString() == QString::number(m_datos.Nivel_Actual);
-    };
     PresuptoGd->canExpandRow = [this](int fila) {
         return TipusInfoTs->currentIndex() == 2 &&
                PresuptoGd->value(fila, QStringLiteral("Tipus")).toInt() == m_datos.Nivel_Actual;
@@ -295,20 +234,7 @@ void TVistaPresupRapidForm::construir()
         }
     }
     OperacionsTv->setDataset(&m_datos.OperacionsQu());
-    PresuptoGd->setDetailHeight(150);
-    PresuptoGd->setDataset(&m_datos.PresupDataQu());
-    connect(PresuptoGd, &ui::DataGrid::selectionChanged, this, [this] {
-        if (!m_ocupado)
-            Actualizar_Panel();
-    });
-    connect(PresuptoGd, &ui::DataGrid::focusedRowChanged, this, [this] { Actualizar_Estado(); });
-    connect(PresuptoGd, &ui::DataGrid::footersComputed, this, [this] { Actualizar_Pies(); });
-
-    ExportarExcelAct = accion("ExportarExcelAct", &TVistaPresupRapidForm::ExportarExcelActExecute);
-    ExportarHtmlAct = accion("ExportarHtmlAct", &TVistaPresupRapidForm::ExportarHtmlActExecute);
-    cifras::Menu_Exportar(*PresuptoGd, ExportarExcelAct, ExportarHtmlAct);
-    PnlStatus = cifras::Barra_Estado(this, PnlStatusPanel);
-    cifras::Disponer(this, barra, construirPanel(), PresuptoGd, PnlStatus);
+    Completar_Rejilla(barra, construirPanel());
 }
 
 QWidget *TVistaPresupRapidForm::construirPanel()
@@ -361,18 +287,7 @@ QWidget *TVistaPresupRapidForm::construirPanel()
 
 void TVistaPresupRapidForm::retraducir()
 {
-    setWindowTitle(tr("Presupuesto del Proyecto"));
-    lbVer->setText(tr("Ver:"));
-    const char *const niveles[] = {"", QT_TR_NOOP("Capítulos"), QT_TR_NOOP("Unidades de Obra"),
-                                   QT_TR_NOOP("Operaciones")};
-    for (int i = 0; i < cbVer->count(); ++i)
-        cbVer->setItemText(i, tr(niveles[cbVer->itemData(i).toInt()]));
-    FiltreBtn->setText(tr("Filtrar"));
-    FiltreBtn->setToolTip(tr("Activar / Desactivar Filtro"));
-    ModoModificacioAct->setText(tr("Modificar Coeficientes"));
-    PrintBtn->setText(tr("Imprimir"));
-    ajustarPresupAct->setText(tr("Coeficiente regulador"));
-    TipusInfoTs->setTabText(0, tr("Presupuesto"));
+    Traducir_Comun();
     TipusInfoTs->setTabText(1, tr("Costes M.Obra / Mat."));
     TipusInfoTs->setTabText(2, tr("Coste Mano de Obra"));
     for (auto [banda, texto] :
@@ -399,7 +314,6 @@ void TVistaPresupRapidForm::retraducir()
           std::pair{"CostMAT", QT_TR_NOOP("T.Material")}, std::pair{"CoefGenEstimat", QT_TR_NOOP("%")},
           std::pair{"CostGastosGeneral", QT_TR_NOOP("T.Gtos. Grales.")}, std::pair{"RepMO", QT_TR_NOOP("%Rep")}})
         PresuptoGd->setColumnCaption(QLatin1String(columna), tr(texto));
-    PresuptoGd->setFooterText(PresuptoGd->footerCount() - 1, tr("Totales: "));
     PresuptoGd->setDetailLevelCaption(0, tr("Operaciones"));
     for (auto [banda, texto] :
          {std::pair{"Operacion", QT_TR_NOOP("Operación")}, std::pair{"Costes", QT_TR_NOOP("Coste M. Obra")},
@@ -414,8 +328,6 @@ void TVistaPresupRapidForm::retraducir()
           std::pair{"PHORA_PE", QT_TR_NOOP("PE")}, std::pair{"RendOP", QT_TR_NOOP("OP")},
           std::pair{"RendAY", QT_TR_NOOP("AY")}, std::pair{"RendPE", QT_TR_NOOP("PE")}})
         OperacionsTv->setColumnCaption(QLatin1String(columna), tr(texto));
-    ExportarExcelAct->setText(tr("Exportar a Excel"));
-    ExportarHtmlAct->setText(tr("Exportar a Html"));
     lbIntroduzca->setText(tr("Introduzca el coeficiente regulador deseado"));
     for (auto [nombre, texto] :
          {std::pair{"lbTotalCosteOpe", QT_TR_NOOP("Coste+Vbles")}, std::pair{"lbCRBfo", QT_TR_NOOP("% CR")},
@@ -427,103 +339,54 @@ void TVistaPresupRapidForm::retraducir()
         if (auto *l = ModificacionsPnl->findChild<QLabel *>(QLatin1String(nombre)))
             l->setText(tr(texto));
     ModificaDadesOk->setText(tr("Aplicar cambios"));
-    ModificaDadesCancel->setText(tr("Cancelar"));
 }
 
-// ------------------------------------------------------------------------- opening and closing
+// ------------------------------------------------------------------------- what the shared view asks
 
-void TVistaPresupRapidForm::Guardar_Posicion(const db::Dataset &fila)
+db::QueryDataset &TVistaPresupRapidForm::Figuras()
 {
-    Posicion.Guardar(fila);
+    return m_datos.PresupDataQu();
 }
 
-void TVistaPresupRapidForm::showEvent(QShowEvent *event)
+int TVistaPresupRapidForm::Tipo_Nivel() const
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    return m_datos.Nivel_Actual;
 }
 
-void TVistaPresupRapidForm::closeEvent(QCloseEvent *event)
+void TVistaPresupRapidForm::Fijar_Tipo(int tipus)
 {
-    FormClose();
-    QDialog::closeEvent(event);
+    m_datos.Fijar_Nivel(tipus);
 }
 
-void TVistaPresupRapidForm::FormShow()
+void TVistaPresupRapidForm::Abrir_Cifras(const budgets::SeleccionEstructurada &filtro)
 {
-    if (m_mostrado)
-        return;
-    core::TDBKUVO &dm = nucleo();
-    m_modo = cifras::Preparar_Niveles(dm, cbVer);
-    m_filtro.Vaciar();
     m_datos.Nivel_Actual = cifras::Nivel_Vista(cifras::VerCapitulos);
-    m_datos.Filtrar_Presupuesto(m_filtro);
-    m_lineas = core::Contar_Lineas_Tipo(dm, dm.perfilTb().field("idProyect").asInt(), 5);
+    m_datos.Filtrar_Presupuesto(filtro);
     cifras::Avanzar_Progreso();
-    m_mostrado = true;
-    cifras::Elegir_Capitulos(cbVer, PageControl);
-    PageControlChange();
-    Mostrar_Tipo_Informacion();
-    Escribir_Importe();
-    cifras::Cerrar_Progreso();
 }
 
-void TVistaPresupRapidForm::FormClose()
+void TVistaPresupRapidForm::Reabrir_Cifras(const budgets::SeleccionEstructurada &filtro)
 {
-    if (!m_mostrado)
-        return;
-    m_mostrado = false;
-    Posicion.Guardar(m_datos.PresupDataQu());
-    PresuptoGd->collapseRow();
+    m_datos.Filtrar_Presupuesto(filtro);
+}
+
+double TVistaPresupRapidForm::Importe()
+{
+    return m_datos.ImportePresupuesto().toDouble();
+}
+
+void TVistaPresupRapidForm::Al_Cerrar()
+{
     m_datos.OperacionsQu().clearFilter();
-    m_datos.PresupDataQu().close();
 }
 
-// ------------------------------------------------------------------------- levels and pages
-
-int TVistaPresupRapidForm::Nivel() const
+void TVistaPresupRapidForm::Nivel_Mostrado()
 {
-    return cbVer->currentData().toInt();
+    if (!m_datos.PresupDataQu().isEmpty())
+        PresuptoGd->selectRows({0});
 }
 
-void TVistaPresupRapidForm::Fijar_Nivel(int ver)
-{
-    if (cifras::Elegir_Nivel(cbVer, PageControl, *PresuptoGd, Posicion, ver))
-        PageControlChange();
-}
-
-void TVistaPresupRapidForm::PageControlChange()
-{
-    const int ver = PageControl->currentIndex();
-    PresuptoGd->collapseRow();
-    PresuptoGd->clearSelection();
-    PresuptoGd->setColumnVisible(QStringLiteral("UNIDAD"), ver == cifras::VerOperaciones);
-    core::ProgresoEnCurso espera(0, 0, tr("Mostrando Presupuesto..."), 4);
-    try {
-        PresuptoGd->beginUpdate();
-        m_datos.Fijar_Nivel(cifras::Nivel_Vista(ver));
-        cifras::Filtrar_Nivel(m_datos.PresupDataQu(), ver, m_modo);
-        PresuptoGd->endUpdate();
-        if (!m_datos.PresupDataQu().isEmpty())
-            PresuptoGd->selectRows({0});
-        Relocalizar_Posicion();
-    } catch (const std::exception &e) {
-        ignorar("level", e);
-    }
-    PresuptoGd->recalculateFooters();
-    Actualizar_Panel();
-    Actualizar_Estado();
-}
-
-void TVistaPresupRapidForm::Relocalizar_Posicion()
-{
-    try {
-        Posicion.Restaurar(m_datos.PresupDataQu(), PageControl->currentIndex());
-    } catch (const std::exception &e) {
-        ignorar("position", e);
-    }
-}
+// ------------------------------------------------------------------------- pages
 
 void TVistaPresupRapidForm::Mostrar_Tipo_Informacion()
 {
@@ -543,21 +406,6 @@ void TVistaPresupRapidForm::Mostrar_Tipo_Informacion()
     PresuptoGd->endUpdate();
 }
 
-QString TVistaPresupRapidForm::Estilo_Fila(int fila) const
-{
-    return cifras::Estilo_Fila(PresuptoGd->value(fila, QStringLiteral("Tipus")),
-                               PresuptoGd->value(fila, QStringLiteral("EsAnexo")).toBool());
-}
-
-void TVistaPresupRapidForm::Actualizar_Estado()
-{
-    core::TDBKUVO *dm = core::DBKUVO();
-    if (!dm)
-        return;
-    cifras::Mostrar_Estado(*dm, m_datos.PresupDataQu(), m_modo, core::Texto_Operaciones_Presupuesto(m_lineas),
-                           PnlStatusPanel);
-}
-
 void TVistaPresupRapidForm::Actualizar_Pies()
 {
     auto pie = [this](int i) { return PresuptoGd->footerValue(i).value_or(0.0); };
@@ -575,38 +423,7 @@ void TVistaPresupRapidForm::Actualizar_Pies()
     fijar(m_pieCoefGen, total != 0 ? 100 - mo - mat : 0.0);
 }
 
-void TVistaPresupRapidForm::Escribir_Importe()
-{
-    try {
-        cifras::Escribir_Importe(m_datos.ImportePresupuesto().toDouble());
-    } catch (const std::exception &e) {
-        ignorar("ImportePresupuesto", e);
-    }
-}
-
-void TVistaPresupRapidForm::reabrir()
-{
-    PresuptoGd->collapseRow();
-    PresuptoGd->clearSelection();
-    m_datos.Filtrar_Presupuesto(m_filtro);
-    PageControlChange();
-    Escribir_Importe();
-}
-
-// ------------------------------------------------------------------------- narrowing
-
-void TVistaPresupRapidForm::FiltreBtnClick()
-{
-    if (cifras::Filtrar_Seleccion(*PresuptoGd, *FiltreBtn, Posicion, m_filtro))
-        reabrir();
-}
-
 // ------------------------------------------------------------------------- the modification panel
-
-void TVistaPresupRapidForm::ModoModificacioActExecute()
-{
-    ModificacionsPnl->setVisible(ModoModificacioAct->isChecked());
-}
 
 TVistaPresupRapidForm::Reparto TVistaPresupRapidForm::reparto() const
 {
@@ -715,8 +532,6 @@ void TVistaPresupRapidForm::ModificaDadesOkExecute()
     }
     if (!ui::takeTypedValues({CRBfoEdt, CoefMOEdt, CoefMatEdt, CoefGastGenEdt}))
         return;
-    m_ocupado = true;
-    PresuptoGd->setFocus();
     QStringList campos;
     QVariantList valores;
     if (m_cambioCR && !CRBfoEdt->text().isEmpty()) {
@@ -730,51 +545,24 @@ void TVistaPresupRapidForm::ModificaDadesOkExecute()
             valores << rv2(caja->value()) / 100;
         }
     }
-    const int primera = PresuptoGd->topRow();
-    try {
-        if (!campos.isEmpty()) {
-            // One change of every line under the picked rows, inside the narrowing, and one
-            // recalculation in one transaction, whatever the number of rows.
-            core::TDBKUVO &dm = nucleo();
-            TPresupRapidDm *rapido = PresupRapidDm();
-            if (!rapido)
-                throw std::logic_error("The quick line module is not there.");
-            const budgets::SeleccionEstructurada picked =
-                cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.Nivel_Actual).Interseccion(m_filtro);
-            core::ProgresoEnCurso progreso(0, 1, tr("Regulando Presupuesto..."), 4);
-            db::SqlStatement donde("WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
-            donde.bind(QStringLiteral("idProyect"), dm.perfilTb().field("idProyect").asInt());
-            donde.append(picked.Condicion(dm.dbKuvoConst2()));
-            rapido->Modificar_Operaciones(campos, valores, donde, false);
-            progreso.avanzar();
-        }
-    } catch (...) {
-        m_ocupado = false;
-        try {
-            reabrir();
-        } catch (const std::exception &e) {
-            ignorar("reopen", e);
-        }
-        throw;
-    }
-    try {
-        Posicion.Guardar(m_datos.PresupDataQu());
-        m_datos.Filtrar_Presupuesto(m_filtro);
-        PageControlChange();
-        Escribir_Importe();
-        PresuptoGd->setTopRow(primera);
-        PresuptoGd->selectRows(filas);
-    } catch (const std::exception &e) {
-        ignorar("reopen", e);
-    }
-    m_ocupado = false;
-    Actualizar_Panel();
-}
-
-void TVistaPresupRapidForm::ModificaDadesCancelExecute()
-{
-    ModoModificacioAct->setChecked(false);
-    ModoModificacioActExecute();
+    Aplicar_Cambios([&] {
+        if (campos.isEmpty())
+            return;
+        // One change of every line under the picked rows, inside the narrowing, and one
+        // recalculation in one transaction, whatever the number of rows.
+        core::TDBKUVO &dm = nucleo();
+        TPresupRapidDm *rapido = PresupRapidDm();
+        if (!rapido)
+            throw std::logic_error("The quick line module is not there.");
+        const budgets::SeleccionEstructurada picked =
+            cifras::Seleccion_De_Filas(*PresuptoGd, filas, m_datos.Nivel_Actual).Interseccion(m_filtro);
+        core::ProgresoEnCurso progreso(0, 1, tr("Regulando Presupuesto..."), 4);
+        db::SqlStatement donde("WHERE REN_PROY.IDPROYECT = :idProyect AND REN_PROY.Tipus = 5");
+        donde.bind(QStringLiteral("idProyect"), dm.perfilTb().field("idProyect").asInt());
+        donde.append(picked.Condicion(dm.dbKuvoConst2()));
+        rapido->Modificar_Operaciones(campos, valores, donde, false);
+        progreso.avanzar();
+    });
 }
 
 // ------------------------------------------------------------------------- regulation, printing, export
@@ -790,16 +578,6 @@ void TVistaPresupRapidForm::PrintBtnClick()
     PresuptoGd->collapseRow();
     m_datos.OperacionsQu().clearFilter();
     ImprimirPresupRapido(m_datos, this, TipusInfoTs->currentIndex()).PrintBtnClick();
-}
-
-void TVistaPresupRapidForm::ExportarExcelActExecute()
-{
-    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuesto"), 3, "xls", false);
-}
-
-void TVistaPresupRapidForm::ExportarHtmlActExecute()
-{
-    cifras::Exportar(PresuptoGd, QStringLiteral("DatosPresupuesto"), 2, "html", false);
 }
 
 } // namespace kuvo::budgets_quick_fiebdc

@@ -203,7 +203,7 @@ TEST_F(ImprimirRapido, TheValueColumnsOfEachBudgetPrintout)
          2,
          50,
          {"|Total|T_COSTE_REG|Sum(T_COSTE_REG)|#,##0.00|10",
-          "|Precio M2|IF(M2_CONSTR <> 0, T_COSTE_REG / M2_CONSTR, 0)|IF(M2_CONSTR <> 0, Sum(T_COSTE_REG / M2_CONSTR), "
+          "|Precio M2|IF(M2_CONSTR<>0,T_COSTE_REG / M2_CONSTR, 0)|IF(M2_CONSTR<>0,Sum(T_COSTE_REG / M2_CONSTR), "
           "0)|#,##0.00|10",
           "|%Rep.|TpcM2|Sum(TpcM2)|#,##0.00|10"}},
         {1, 3, 0, {"|Total|T_COSTE_REG|Sum(T_COSTE_REG)|#,##0.00|10", "|%Rep.|TpcM2|Sum(TpcM2)|#,##0.00|10"}},
@@ -219,7 +219,7 @@ TEST_F(ImprimirRapido, TheValueColumnsOfEachBudgetPrintout)
          2,
          50,
          {"|Coste+Vbles|T_COSTE_OPE|Sum(T_COSTE_OPE)|#,##0.00|11",
-          "|%CR|CRBfo|IF(Sum(T_COSTE_OPE)<>0,Sum(T_Valor_REG) * 100 / Sum(T_COSTE_OPE),0)|#,##0.00|5",
+          "|%CR|CRBfo|IF(Sum(T_COSTE_OPE)<>0,Sum(T_Valor_REG) * 100 / Sum(T_COSTE_OPE), 0)|#,##0.00|5",
           "|T.Valor|T_COSTE_REG|Sum(T_COSTE_REG)|#,##0.00|9", "|G.Grles.|T_VALOR_GG|Sum(T_VALOR_GG)|#,##0.00|9",
           "|Bfo.Ind|T_VALOR_BFO|Sum(T_VALOR_BFO)|#,##0.00|9", "|Presup.|T_PRESUPTO|Sum(T_PRESUPTO)|#,##0.00|11",
           "|M2|PreuM2|Sum(PreuM2)|#,##0.00|6", "|%R|TpcM2|Sum(TpcM2)|#,##0.00|6"}},
@@ -332,7 +332,7 @@ TEST_F(ImprimirRapido, TheTotalsRowsFollowTheProjectsPercentages)
                                     "Sum(T_VALOR_BFO)|#,##0.00|8", "Sum(T_PRESUPTO)|#,##0.00|10",
                                     "Sum(T_PRESUPTO) * PC_IVA / 100|#,##0.00|10",
                                     "Sum(T_PRESUPTO) * (1 + PC_IVA / 100)|#,##0.00|10", "M2_CONSTR|#,##0.##|8",
-                                    "IF(M2_CONSTR<>0, Sum(T_PRESUPTO) / M2_CONSTR, 0)|#,##0.00|8"}));
+                                    "Sum(T_PRESUPTO) / M2_CONSTR|#,##0.00|8"}));
 }
 
 TEST_F(ImprimirRapido, EachPrintoutPrintsItsTitleColumnsAndFigures)
