@@ -1,6 +1,8 @@
-// A chapter of a large budget certified by percentage under the system with measurement (three
-// measurement rows per operation), against the same locates, sums, deletes and inserts as bare
-// prepared statements in one transaction.
+// The lines view of a certification in the all-lines mode, and the pending lines, of a large
+// budget after twenty certifications, against the same statements bare read to the end with the
+// derived fields worked out by plain code; and a chapter of a large budget certified by
+// percentage under the system with measurement (three measurement rows per operation), against
+// the same locates, sums, deletes and inserts as bare prepared statements in one transaction.
 #include "benchcore.h"
 #include "certificacionesgeneradas.h"
 #include "pair.h"
@@ -9,13 +11,18 @@
 
 #include "certification/certificar/certificarlineas.h"
 #include "certification/datos/tcertificaciodm.h"
+#include "certification/lineas/camposlineas.h"
+#include "core/lib/formatoscodigo.h"
 #include "core/lib/funciones.h"
 #include "platform/db/datasetvalues.h"
 #include "platform/db/querydataset.h"
+#include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -110,7 +118,53 @@ struct Fixture : bench::BenchCore {
     }
 };
 
-bench::Shared<Fixture> fixture;
+// The budget the lines view opens on: 10,000 lines in 300 chapters and 1,500 work units, with
+// 20 certifications of 5,000 lines each before the current one (the 21st, as large).
+struct FixtureVista : bench::BenchCore {
+    std::unique_ptr<certification::TCertificacioDm> cert;
+    core::NumeracionProyecto numeracion;
+
+    FixtureVista()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        bench::FormaPresupuesto p;
+        p.lineas = bench::sized(10000, 400);
+        p.capitulos = bench::sized(300, 12);
+        p.uobras = bench::sized(1500, 60);
+        bench::generarPresupuesto(c, p);
+        bench::FormaCertificaciones f;
+        f.certificaciones = f.conLineas = kCertificacion;
+        f.lineasPorCertificacion = bench::sized(5000, 150);
+        f.vencimientosPorFactura = 0;
+        bench::generarCertificaciones(c, f);
+        dm->perfilTb().open();
+        if (!dm->perfilTb().locate("idProyect", {1}))
+            std::abort();
+        numeracion = core::NumeracionDeProyecto(dm->perfilTb());
+        cert = std::make_unique<certification::TCertificacioDm>(*dm);
+        db::QueryDataset &m = cert->CertMaster();
+        m.setParam(QStringLiteral("idProyect"), 1);
+        if (!m.open() || !m.locate("IDCERTIFICACIO", {kCertificacion}))
+            std::abort();
+    }
+    ~FixtureVista() { cert.reset(); }
+};
+
+// One core data module at a time: each benchmark frees the other's fixture first.
+bench::Shared<Fixture> fixtureCertificar;
+bench::Shared<FixtureVista> fixtureVista;
+
+Fixture &fixture()
+{
+    fixtureVista.reset();
+    return fixtureCertificar();
+}
+
+FixtureVista &vista()
+{
+    fixtureCertificar.reset();
+    return fixtureVista();
+}
 
 QSqlQuery preparada(db::Connection &c, const char *sql)
 {
@@ -127,6 +181,254 @@ void ejecutar(QSqlQuery &q)
 }
 
 double r2(double v) { return core::RedondearValor(v, 100); }
+
+using Opt = std::optional<double>;
+
+Opt nulable(const QVariant &v) { return v.isNull() ? Opt() : Opt(db::values::toDouble(v)); }
+Opt nuloSiCero(Opt x) { return x && *x == 0 ? Opt() : x; }
+double sinResto(double x) { return std::abs(x) < 0.1 ? 0 : x; }
+std::int64_t c2(Opt v) { return v ? centimos(*v) : 0; }
+
+// The row's position and user codes, read as the derived fields read them.
+struct Columnas {
+    int a, b, c, ua, ub, uc, texto;
+    explicit Columnas(const QSqlRecord &r)
+        : a(r.indexOf(QStringLiteral("CodPartA"))), b(r.indexOf(QStringLiteral("CodPartB"))),
+          c(r.indexOf(QStringLiteral("CodPartC"))), ua(r.indexOf(QStringLiteral("CodPartAUser"))),
+          ub(r.indexOf(QStringLiteral("CodPartBUser"))), uc(r.indexOf(QStringLiteral("CodPartCUser"))),
+          texto(r.indexOf(QStringLiteral("Texto")))
+    {
+    }
+    core::LineaPresupuesto linea(const QSqlQuery &q, int tipus) const
+    {
+        core::LineaPresupuesto l;
+        l.CodPartA = q.value(a).toInt();
+        l.CodPartB = q.value(b).toInt();
+        l.CodPartC = q.value(c).toInt();
+        l.CodPartAUser = q.value(ua).toString();
+        l.CodPartBUser = q.value(ub).toString();
+        l.CodPartCUser = q.value(uc).toString();
+        l.Tipus = tipus;
+        return l;
+    }
+    // The line's code and its first text line: their lengths.
+    std::int64_t codigoYTexto(const QSqlQuery &q, const core::NumeracionProyecto &n, int tipus) const
+    {
+        QString codigo;
+        core::CodigoLineaPorTipo(linea(q, tipus), n, codigo);
+        return codigo.size() + core::PrimeraLinea(q.value(texto).toString()).left(100).size();
+    }
+};
+
+// What both sides of the lines view add up: rows, lines and the footers' sums in cents.
+struct SumasVista {
+    std::int64_t filas = 0, lineas = 0, textos = 0, presup = 0, act = 0, ant = 0, acum = 0, pend = 0, tpc = 0;
+    bench::Outcome outcome() const
+    {
+        return bench::Outcome()
+            .add("rows", filas)
+            .add("lines", lineas)
+            .add("texts", textos)
+            .add("budget", presup)
+            .add("current", act)
+            .add("previous", ant)
+            .add("accumulated", acum)
+            .add("pending", pend)
+            .add("percent", tpc);
+    }
+};
+
+void BM_AbrirVistaTodasLineas(benchmark::State &state)
+{
+    FixtureVista &f = vista();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    certification::TCertificacioDm &cert = *f.cert;
+    db::QueryDataset &lineas = cert.CertAcumulat();
+    lineas.close();
+    cert.Mostrar_Todas_Partidas(true);
+    // The statements the view runs, bound as it binds them.
+    db::SqlStatement texto = lineas.statement();
+    texto.bind("idProyect", 1).bind("idCertificacio", kCertificacion);
+    texto.bind("idProyectAnt", 1).bind("idCertificacioAnt", kCertificacion);
+    db::SqlStatement anteriores = cert.CertTotalAnteriors().statement();
+    anteriores.bind("idProyect", 1).bind("idCertificacio", kCertificacion);
+    bench::alternate(
+        state,
+        [&] {
+            QHash<std::pair<int, int>, double> ant;
+            {
+                QSqlQuery q = c.exec(anteriores);
+                const QSqlRecord r = q.record();
+                const int a = r.indexOf(QStringLiteral("CodPartA")), b = r.indexOf(QStringLiteral("CodPartB"));
+                const int t = r.indexOf(QStringLiteral("TotalMedicioCertAnt"));
+                while (q.next())
+                    if (!q.value(t).isNull())
+                        ant.insert({q.value(a).toInt(), q.value(b).toInt()}, db::values::toDouble(q.value(t)));
+            }
+            QSqlQuery q = c.exec(texto);
+            const QSqlRecord r = q.record();
+            const auto col = [&r](const char *n) { return r.indexOf(QLatin1String(n)); };
+            const int cTipus = col("tipus"), cCoste = col("CosteOpeUd"), cPresup = col("MedicioPresupost");
+            const int cAct = col("MedicioCertAct"), cAnt = col("MedicioCertAnt"), cTotAct = col("TotalMedicioCertAct");
+            const int cReg = col("T_Coste_Reg"), cA = col("CodPartA"), cB = col("CodPartB");
+            const Columnas k(r);
+            SumasVista s;
+            while (q.next()) {
+                ++s.filas;
+                const int tipus = q.value(cTipus).toInt();
+                s.textos += k.codigoYTexto(q, f.numeracion, tipus);
+                const bool linea = tipus == 5;
+                const double coste = db::values::toDouble(q.value(cCoste));
+                const double presup = db::values::toDouble(q.value(cPresup));
+                const double act = db::values::toDouble(q.value(cAct));
+                const Opt mAnt = nulable(q.value(cAnt));
+                const double acum = act + mAnt.value_or(0);
+                const Opt pendiente = nuloSiCero(presup - mAnt.value_or(0) - act);
+                Opt tPresup, tAct, tAnt, tAcum, tPend;
+                if (linea) {
+                    ++s.lineas;
+                    tPresup = presup * coste;
+                    tAct = r2(coste * act);
+                    tAnt = mAnt ? Opt(*mAnt * coste) : Opt();
+                    tAcum = acum * coste;
+                    tPend = sinResto(pendiente.value_or(0) * coste);
+                    s.presup += c2(tPresup);
+                    s.act += c2(tAct);
+                    s.ant += c2(tAnt);
+                    s.acum += c2(tAcum);
+                    s.pend += c2(tPend);
+                } else {
+                    tAct = db::values::toDouble(q.value(cTotAct));
+                    tPresup = db::values::toDouble(q.value(cReg));
+                    const auto it = ant.constFind({q.value(cA).toInt(), q.value(cB).toInt()});
+                    tAnt = it != ant.constEnd() ? Opt(*it) : Opt();
+                    tAcum = nuloSiCero(*tAct + tAnt.value_or(0));
+                    tPend = sinResto(*tPresup - tAcum.value_or(0));
+                }
+                if (tPresup && *tPresup != 0)
+                    s.tpc += c2(tAct ? Opt(*tAct * 100 / *tPresup) : Opt()) + c2(tAnt ? Opt(*tAnt * 100 / *tPresup) : Opt())
+                        + c2(tPend ? Opt(*tPend * 100 / *tPresup) : Opt());
+            }
+            return s.outcome();
+        },
+        [&](bench::Lap &lap) {
+            lineas.close();
+            lap.start();
+            cert.Abrir_Lineas();
+            // As the grid reads them: every row's fields where they stand.
+            lineas.fetchAll();
+            const auto i = [&lineas](const char *n) { return lineas.fieldIndex(QLatin1String(n)); };
+            const int cTipus = i("tipus"), cNum = i("NumPartida"), cCorto = i("SHORTDESCRI");
+            const int cPresup = i("clcTotalPresup"), cAct = i("clcTotalCertAct"), cAnt = i("clcTotalCertAnt");
+            const int cAcum = i("clcTotalCertAcum"), cPend = i("clcTotalCertPendent");
+            const int tAct = i("TpcCertAct"), tAnt = i("TpcCertAnt"), tPend = i("TpcCertPendent");
+            SumasVista s;
+            for (int row = 0; row < lineas.rowCount(); ++row) {
+                ++s.filas;
+                const auto v = [&](int field) { return nulable(lineas.valueAt(row, field)); };
+                s.textos += lineas.valueAt(row, cNum).toString().size() + lineas.valueAt(row, cCorto).toString().size();
+                if (lineas.valueAt(row, cTipus).toInt() == 5) {
+                    ++s.lineas;
+                    s.presup += c2(v(cPresup));
+                    s.act += c2(v(cAct));
+                    s.ant += c2(v(cAnt));
+                    s.acum += c2(v(cAcum));
+                    s.pend += c2(v(cPend));
+                }
+                s.tpc += c2(v(tAct)) + c2(v(tAnt)) + c2(v(tPend));
+            }
+            lap.stop();
+            return s.outcome();
+        });
+    lineas.close();
+}
+BENCHMARK(BM_AbrirVistaTodasLineas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_AbrirLineasPendientes(benchmark::State &state)
+{
+    FixtureVista &f = vista();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    db::QueryDataset &pendientes = f.cert->CertPendent();
+    f.cert->Establecer_Nivel_Pendent(5);
+    pendientes.close();
+    db::SqlStatement texto = pendientes.statement();
+    texto.bind("idProyect", 1);
+    bench::alternate(
+        state,
+        [&] {
+            QSqlQuery q = c.exec(texto);
+            const QSqlRecord r = q.record();
+            const auto col = [&r](const char *n) { return r.indexOf(QLatin1String(n)); };
+            const int cTipus = col("tipus"), cPresup = col("MedicioPresupost"), cReg = col("T_Coste_Reg");
+            const int cCert = col("MedicioCert"), cTot = col("TotalMedicioCert");
+            const Columnas k(r);
+            SumasVista s;
+            while (q.next()) {
+                ++s.filas;
+                const int tipus = q.value(cTipus).toInt();
+                QString grupo, subgrupo;
+                const core::LineaPresupuesto l = k.linea(q, 5);
+                core::CodigoLineaPresupuesto(l, f.numeracion, 2, grupo);
+                core::CodigoLineaPresupuesto(l, f.numeracion, 3, subgrupo);
+                s.textos += k.codigoYTexto(q, f.numeracion, tipus) + grupo.size() + subgrupo.size();
+                const Opt presupuesto = nulable(q.value(cPresup));
+                const double coste = certification::campos::costeUnitario(db::values::toDouble(q.value(cReg)),
+                                                                          presupuesto.value_or(0));
+                const Opt cert = nulable(q.value(cCert));
+                const Opt pendiente = presupuesto ? Opt(*presupuesto - cert.value_or(0)) : Opt();
+                Opt tPresup, tCert, tPend;
+                if (tipus == 5) {
+                    ++s.lineas;
+                    tPresup = presupuesto ? Opt(r2(coste * *presupuesto)) : Opt();
+                    tCert = cert ? Opt(r2(coste * *cert)) : Opt();
+                    tPend = pendiente ? Opt(sinResto(r2(coste * *pendiente))) : Opt();
+                } else {
+                    const double medida = db::values::toDouble(q.value(cTot));
+                    tPresup = r2(db::values::toDouble(q.value(cReg)));
+                    tCert = r2(medida);
+                    tPend = sinResto(r2(r2(*tPresup) - r2(medida)));
+                }
+                tPend = nuloSiCero(tPend);
+                const bool con = tPresup && *tPresup != 0;
+                s.tpc += c2(con && tPend ? Opt(r2(*tPend * 100 / *tPresup)) : Opt())
+                    + c2(con && tCert ? Opt(r2(*tCert * 100 / *tPresup)) : Opt());
+                if (tipus == 5) {
+                    s.presup += c2(tPresup);
+                    s.act += c2(tCert);
+                    s.pend += c2(tPend);
+                }
+            }
+            return s.outcome();
+        },
+        [&](bench::Lap &lap) {
+            pendientes.close();
+            lap.start();
+            pendientes.open();
+            pendientes.fetchAll();
+            const auto i = [&pendientes](const char *n) { return pendientes.fieldIndex(QLatin1String(n)); };
+            const int cTipus = i("tipus"), cNum = i("NumPartida"), cCorto = i("ShortDesc"), cGrupo = i("GrupNumPartida");
+            const int cSub = i("SubGrupNumPartida"), cPresup = i("clcTotalPresup"), cCert = i("clcTotalCert");
+            const int cPend = i("clcTotalCertPendent"), tPend = i("TpcPendent"), tCert = i("TpcCert");
+            SumasVista s;
+            for (int row = 0; row < pendientes.rowCount(); ++row) {
+                ++s.filas;
+                const auto v = [&](int field) { return nulable(pendientes.valueAt(row, field)); };
+                for (int t : {cNum, cCorto, cGrupo, cSub})
+                    s.textos += pendientes.valueAt(row, t).toString().size();
+                if (pendientes.valueAt(row, cTipus).toInt() == 5) {
+                    ++s.lineas;
+                    s.presup += c2(v(cPresup));
+                    s.act += c2(v(cCert));
+                    s.pend += c2(v(cPend));
+                }
+                s.tpc += c2(v(tPend)) + c2(v(tCert));
+            }
+            lap.stop();
+            return s.outcome();
+        });
+    pendientes.close();
+}
+BENCHMARK(BM_AbrirLineasPendientes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_CertificarCapituloPorPorcentaje(benchmark::State &state)
 {
@@ -153,7 +455,8 @@ void BM_CertificarCapituloPorPorcentaje(benchmark::State &state)
                 QSqlQuery medida = preparada(c, "INSERT INTO CERTMEDI (IdProyect, NUMREG, IDCERTIFICACIO, IdMedi, PIGUAL, LARGO, "
                                                 "ALTO, ANCHO, TOTAL, DESCRIP, ESMEDICIO, FANTASMA, PORCENTAJE) "
                                                 "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-                ops.setForwardOnly(true);
+                // Read whole before the loop: PostgreSQL streams a forward-only result only while
+                // no other statement runs on the connection.
                 ejecutar(ops);
                 while (ops.next()) {
                     const int n = ops.value(0).toInt();
@@ -218,5 +521,11 @@ BENCHMARK(BM_CertificarCapituloPorPorcentaje)->Unit(benchmark::kMillisecond)->Us
 
 int main(int argc, char **argv)
 {
-    return bench::runInApplication(argc, argv, [] { fixture.reset(); }, {{"BM_CertificarCapituloPorPorcentaje", 3}});
+    return bench::runInApplication(
+        argc, argv,
+        [] {
+            fixtureVista.reset();
+            fixtureCertificar.reset();
+        },
+        {{"BM_AbrirVistaTodasLineas", 2}, {"BM_AbrirLineasPendientes", 2}, {"BM_CertificarCapituloPorPorcentaje", 3}});
 }
