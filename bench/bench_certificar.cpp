@@ -446,7 +446,7 @@ void BM_CertificarCapituloPorPorcentaje(benchmark::State &state)
                 QSqlQuery existe = preparada(c, "SELECT MEDICION FROM CERTLINEES WHERE IDPROYECT = 1 AND IDCERTIFICACIO = ? "
                                                 "AND CODPARTA = ? AND CODPARTB = ? AND CODPARTC = ?");
                 QSqlQuery anterior = preparada(c, "SELECT SUM(MEDICION) FROM CERTLINEES WHERE IDPROYECT = 1 AND IDOPERACIO = ? "
-                                                  "AND IDCERTIFICACIO < ?");
+                                                  "AND IDCERTIFICACIO + 0 < ?");
                 QSqlQuery linea = preparada(c, "INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO, MEDICION, "
                                                "MEDICIONANT, PREUUD, CODPARTA, CODPARTB, CODPARTC) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?)");
                 QSqlQuery borrar = preparada(c, "DELETE FROM CERTMEDI WHERE IdProyect = 1 AND NUMREG = ? AND IDCERTIFICACIO = ?");
