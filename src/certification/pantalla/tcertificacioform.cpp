@@ -331,7 +331,8 @@ void TCertificacioForm::construirLineas()
     for (const auto &b : bandas)
         LineesTv->addBand({.name = QLatin1String(b.nombre), .caption = b.titulo});
     LineesTv->addBand({.name = QStringLiteral("Ocultos"), .visible = false});
-    LineesTv->addColumn({.field = QStringLiteral("NumPartida"), .band = QStringLiteral("Operacion"), .width = 70});
+    LineesTv->addColumn({.field = QStringLiteral("NumPartida"), .caption = QStringLiteral(" "), .band = QStringLiteral("Operacion"),
+                         .width = 70});
     LineesTv->addColumn({.field = QStringLiteral("Unidad"), .caption = tr("Ud."), .band = QStringLiteral("Operacion"), .width = 35});
     LineesTv->addColumn({.field = QStringLiteral("SHORTDESCRI"), .caption = tr("Descripción"),
                          .band = QStringLiteral("Operacion"), .width = 260, .fill = true});
@@ -386,6 +387,14 @@ void TCertificacioForm::construirLineas()
         if (c.name == QLatin1String("Mediciones"))
             return lineaConMediciones(fila) ? ui::DataGrid::CellAccess::Edit : ui::DataGrid::CellAccess::NoFocus;
         return ui::DataGrid::CellAccess::ReadOnly;
+    };
+    // Quantities and unit prices show on line rows only.
+    LineesTv->customDrawCell = [this](QPainter &, ui::CellDraw &celda) {
+        static const QStringList cantidades = {"MedicioPresupost", "CosteOpeUd",     "MedicioPendent", "MedicioCertAcum",
+                                               "CosteOpeUdAcum",   "MedicioCertAnt", "MedicioCertAct", "Preuud"};
+        if (cantidades.contains(celda.column) && LineesTv->value(celda.row, QStringLiteral("tipus")).toInt() != 5)
+            celda.text.clear();
+        return false;
     };
     connect(LineesTv, &ui::DataGrid::footersComputed, this, &TCertificacioForm::Calcular_Pies);
     connect(LineesTv, &ui::DataGrid::focusedRowChanged, this, &TCertificacioForm::Actualizar_Historial);
