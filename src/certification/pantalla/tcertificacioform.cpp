@@ -600,6 +600,9 @@ void TCertificacioForm::Cargar_Proyecto()
         LineesTv->setDataset(nullptr);
         m.close();
         m.setParam(QStringLiteral("idProyect"), proyecto());
+        // The lines view opens once, on the last certification, when the view is applied.
+        m_dm.Seguir_Lineas(false);
+        const auto seguir = qScopeGuard([this] { m_dm.Seguir_Lineas(true); });
         m.open();
         m.last();
         LineesTv->setDataset(&m_dm.CertAcumulat());
