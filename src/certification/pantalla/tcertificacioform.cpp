@@ -479,7 +479,7 @@ QWidget *TCertificacioForm::panelTotales(bool extras)
     w->setObjectName(extras ? QStringLiteral("TotalsExtresPnl") : QStringLiteral("TotalsOperPnl"));
     auto *g = new QGridLayout(w);
     g->setContentsMargins(0, 2, 0, 0);
-    g->setHorizontalSpacing(6);
+    g->setHorizontalSpacing(3);
     g->setVerticalSpacing(0);
     struct Celda { QString titulo; const char *campo; };
     const std::vector<Celda> celdas = extras
@@ -502,7 +502,8 @@ QWidget *TCertificacioForm::panelTotales(bool extras)
         v->setProperty("campo", QLatin1String(celdas[i].campo));
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         v->setFrameShape(QFrame::StyledPanel);
-        v->setMinimumWidth(88);
+        // Wide enough for an invoice total in the thousands of millions.
+        v->setMinimumWidth(v->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999.999,99")) + 6);
         g->addWidget(t, 0, col);
         g->addWidget(v, 1, col);
         m_totales[base + i] = v;
