@@ -6218,6 +6218,433 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioForm</name>
+    <message>
+        <source>Certificar</source>
+        <translation>Certificar</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Feu clic per seleccionar un projecte concret</translation>
+    </message>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificació</translation>
+    </message>
+    <message>
+        <source>Certificar Anticipo</source>
+        <translation>Certificar Bestreta</translation>
+    </message>
+    <message>
+        <source>Certificar Retención</source>
+        <translation>Certificar Retenció</translation>
+    </message>
+    <message>
+        <source>Certificar sin Presupuesto</source>
+        <translation>Certificar sense Pressupost</translation>
+    </message>
+    <message>
+        <source>Nueva</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Certificar Partidas Presupuesto</source>
+        <translation>Certificar Partides Pressupost</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borrar Certificación o Operaciones</source>
+        <translation>Esborrar Certificació o Operacions</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial de l&apos;Operació</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación</source>
+        <translation>Imprimir Certificació</translation>
+    </message>
+    <message>
+        <source>Recibos</source>
+        <translation>Rebuts</translation>
+    </message>
+    <message>
+        <source>Resumen</source>
+        <translation>Resum</translation>
+    </message>
+    <message>
+        <source>Ver factura</source>
+        <translation>Veure factura</translation>
+    </message>
+    <message>
+        <source>No se permite certificar un presupuesto sin partidas.</source>
+        <comment>IDS_108</comment>
+        <translation>No es permet certificar un pressupost sense partides.</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>Núm. Certificació:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Núm. Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagament:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagament:</translation>
+    </message>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Observacions:</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <translation>% Bestreta</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <translation>% Retenció</translation>
+    </message>
+    <message>
+        <source>%Dto</source>
+        <translation>%Dte</translation>
+    </message>
+    <message>
+        <source>   Ver Certificación:</source>
+        <translation>   Veure Certificació:</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones no Certificadas</source>
+        <translation>Veure Operacions no Certificades</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Disponible próximamente</source>
+        <translation>Disponible properament</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operació</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Pressupost</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendent</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <translation>Acumulades</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <translation>Anteriors</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <translation>Certificació</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descripció</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Amidament</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preu Ut.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio Ud</source>
+        <translation>Preu Ut</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>%G.G.</source>
+        <translation>%D.G.</translation>
+    </message>
+    <message>
+        <source>% Bfo Ind.</source>
+        <translation>% Bfi Ind.</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <translation>T.Certificació</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <translation>% Dte.</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Import</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total Factura</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%B.Ind.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <translation>% Bestr.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <translation>% Reten</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <comment>IDS_104</comment>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Comparativa</source>
+        <comment>IDS_105</comment>
+        <translation>Comparativa</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <comment>IDS_106</comment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Acumulada</source>
+        <comment>IDS_107</comment>
+        <translation>Acumulada</translation>
+    </message>
+    <message>
+        <source>A Origen</source>
+        <comment>IDS_109</comment>
+        <translation>A Origen</translation>
+    </message>
+    <message>
+        <source>Recopilando información Proyecto...</source>
+        <comment>IDS_123</comment>
+        <translation>Recopilant informació Projecte...</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente al Anticipo del Proyecto.</source>
+        <comment>IDS_114</comment>
+        <translation>Certificació o Factura corresponent a la Bestreta del Projecte.</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente a la Retención del Proyecto.</source>
+        <comment>IDS_116</comment>
+        <translation>Certificació o Factura corresponent a la Retenció del Projecte.</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo.</source>
+        <comment>IDS_115</comment>
+        <translation>Càlcul de la Bestreta.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención.</source>
+        <comment>IDS_117</comment>
+        <translation>Càlcul de la Retenció.</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <translation>Certificació: </translation>
+    </message>
+    <message>
+        <source>  /  Factura:  </source>
+        <translation>  /  Factura:  </translation>
+    </message>
+    <message>
+        <source>Registrada. Anular registro...</source>
+        <comment>IDS_75</comment>
+        <translation>Registrada. Anul·lar registre...</translation>
+    </message>
+    <message>
+        <source>Pdte. de registro. Vencimientos...</source>
+        <comment>IDS_74</comment>
+        <translation>Pdt. de registre. Venciments...</translation>
+    </message>
+    <message>
+        <source>Antes de crear una nueva certificación, debe tener registradas todas </source>
+        <comment>IDS_96</comment>
+        <translation>Abans de crear una nova certificació, heu de tenir registrades totes </translation>
+    </message>
+    <message>
+        <source>las certificaciones anteriores. Pulse el botón Pdte. de registro. </source>
+        <comment>IDS_97</comment>
+        <translation>les certificacions anteriors. Premeu el botó Pdt. de registre. </translation>
+    </message>
+    <message>
+        <source>Certificación Anticipo</source>
+        <comment>IDS_83</comment>
+        <translation>Certificació Bestreta</translation>
+    </message>
+    <message>
+        <source>Certificación Retención</source>
+        <comment>IDS_85</comment>
+        <translation>Certificació Retenció</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_86</comment>
+        <translation>Certificació sense Pressupost</translation>
+    </message>
+    <message>
+        <source>No puede modificar una certificación registrada.</source>
+        <comment>IDS_101</comment>
+        <translation>No podeu modificar una certificació registrada.</translation>
+    </message>
+    <message>
+        <source>Para modificar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_102</comment>
+        <translation>Per modificar la certificació n&apos;heu d&apos;anul·lar el registre abans. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una certificación registrada.</source>
+        <comment>IDS_110</comment>
+        <translation>No podeu eliminar una certificació registrada.</translation>
+    </message>
+    <message>
+        <source>Para eliminar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_111</comment>
+        <translation>Per eliminar la certificació n&apos;heu d&apos;anul·lar el registre abans. </translation>
+    </message>
+    <message>
+        <source>Eliminar Operaciones Seleccionadas</source>
+        <comment>IDS_112</comment>
+        <translation>Eliminar Operacions Seleccionades</translation>
+    </message>
+    <message>
+        <source>Eliminar Toda la Certificación</source>
+        <comment>IDS_113</comment>
+        <translation>Eliminar Tota la Certificació</translation>
+    </message>
+    <message>
+        <source>Eliminando Operaciones Seleccionadas...</source>
+        <comment>IDS_321</comment>
+        <translation>Eliminant Operacions Seleccionades...</translation>
+    </message>
+    <message>
+        <source>Eliminando Toda la Certificación...</source>
+        <comment>IDS_322</comment>
+        <translation>Eliminant Tota la Certificació...</translation>
+    </message>
+    <message>
+        <source>No se permite certificar una factura con importe cero.</source>
+        <comment>IDS_400</comment>
+        <translation>No es permet certificar una factura amb import zero.</translation>
+    </message>
+    <message>
+        <source>Cliente incorrecto. Error en datos. Contacte con soporte técnico</source>
+        <comment>IDS_589</comment>
+        <translation>Client incorrecte. Error en dades. Contacteu amb el suport tècnic</translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de esta factura. </source>
+        <comment>IDS_602</comment>
+        <translation>No podeu anul·lar el registre d&apos;aquesta factura. </translation>
+    </message>
+    <message>
+        <source>Existen certificaciones posteriores realizadas. </source>
+        <comment>IDS_603</comment>
+        <translation>Hi ha certificacions posteriors realitzades. </translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de factura de la certificación. Hay vencimientos pagados. </source>
+        <comment>IDS_607</comment>
+        <translation>No podeu anul·lar el registre de factura de la certificació. Hi ha venciments pagats. </translation>
+    </message>
+    <message>
+        <source>La fecha de la factura pertenece a un trimestre del cual ya se ha realizado la liquidación de IVA y/o IRPF. No puede anular el registro de la factura. </source>
+        <translation>La data de la factura pertany a un trimestre del qual ja s&apos;ha fet la liquidació d&apos;IVA i/o IRPF. No podeu anul·lar el registre de la factura. </translation>
+    </message>
+    <message>
+        <source>Un vencimiento de la factura está siendo utilizado por otro usuario. No puede anular el registro de la factura. </source>
+        <translation>Un venciment de la factura l&apos;està utilitzant un altre usuari. No podeu anul·lar el registre de la factura. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de anular la factura asociada? </source>
+        <comment>IDS_608</comment>
+        <translation>Esteu segur d&apos;anul·lar la factura associada? </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioNouForm</name>
     <message>
         <source>Nueva Certificación</source>
@@ -7347,6 +7774,11 @@ operacions per certificar-les conjuntament.</translation>
     <message>
         <source>Otro puesto tiene abierto este proyecto: no se puede recalcular ni regular mientras lo tenga.</source>
         <translation>Un altre lloc té obert aquest projecte: no es pot recalcular ni regular mentre el tingui.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer borrar toda la certificación actual?</source>
+        <comment>IDS_104</comment>
+        <translation>Esteu segur que voleu esborrar tota la certificació actual?</translation>
     </message>
 </context>
 <context>

@@ -6218,6 +6218,433 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioForm</name>
+    <message>
+        <source>Certificar</source>
+        <translation>Certify</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Click to select a particular project</translation>
+    </message>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>New Certification</translation>
+    </message>
+    <message>
+        <source>Certificar Anticipo</source>
+        <translation>Certify Advance</translation>
+    </message>
+    <message>
+        <source>Certificar Retención</source>
+        <translation>Certify Retention</translation>
+    </message>
+    <message>
+        <source>Certificar sin Presupuesto</source>
+        <translation>Certify without Budget</translation>
+    </message>
+    <message>
+        <source>Nueva</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Certificar Partidas Presupuesto</source>
+        <translation>Certify Budget Items</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Borrar Certificación o Operaciones</source>
+        <translation>Delete Certification or Operations</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Operation History</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación</source>
+        <translation>Print Certification</translation>
+    </message>
+    <message>
+        <source>Recibos</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>Resumen</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Ver factura</source>
+        <translation>View invoice</translation>
+    </message>
+    <message>
+        <source>No se permite certificar un presupuesto sin partidas.</source>
+        <comment>IDS_108</comment>
+        <translation>A budget without items cannot be certified.</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Export to Html</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>Certification No.:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>Invoice No.:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Payment terms:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Payment doc.:</translation>
+    </message>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <translation>% Advance</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <translation>% Retention</translation>
+    </message>
+    <message>
+        <source>%Dto</source>
+        <translation>%Disc</translation>
+    </message>
+    <message>
+        <source>   Ver Certificación:</source>
+        <translation>   View Certification:</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones no Certificadas</source>
+        <translation>Show Uncertified Operations</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Disponible próximamente</source>
+        <translation>Available soon</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <translation>Accumulated</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <translation>Certification</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio Ud</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <source>%G.G.</source>
+        <translation>%O.H.</translation>
+    </message>
+    <message>
+        <source>% Bfo Ind.</source>
+        <translation>% Ind. Profit</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <translation>T.Certification</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <translation>% Disc.</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% VAT/IGIC</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Invoice Total</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%Ind.Prof.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <translation>% Adv.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <translation>% Reten</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% VAT</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <comment>IDS_104</comment>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Comparativa</source>
+        <comment>IDS_105</comment>
+        <translation>Comparative</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <comment>IDS_106</comment>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Acumulada</source>
+        <comment>IDS_107</comment>
+        <translation>Accumulated</translation>
+    </message>
+    <message>
+        <source>A Origen</source>
+        <comment>IDS_109</comment>
+        <translation>To Date</translation>
+    </message>
+    <message>
+        <source>Recopilando información Proyecto...</source>
+        <comment>IDS_123</comment>
+        <translation>Gathering project information...</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente al Anticipo del Proyecto.</source>
+        <comment>IDS_114</comment>
+        <translation>Certification or Invoice for the Project&apos;s Advance.</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente a la Retención del Proyecto.</source>
+        <comment>IDS_116</comment>
+        <translation>Certification or Invoice for the Project&apos;s Retention.</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo.</source>
+        <comment>IDS_115</comment>
+        <translation>Advance Calculation.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención.</source>
+        <comment>IDS_117</comment>
+        <translation>Retention Calculation.</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <translation>Certification: </translation>
+    </message>
+    <message>
+        <source>  /  Factura:  </source>
+        <translation>  /  Invoice:  </translation>
+    </message>
+    <message>
+        <source>Registrada. Anular registro...</source>
+        <comment>IDS_75</comment>
+        <translation>Registered. Undo registration...</translation>
+    </message>
+    <message>
+        <source>Pdte. de registro. Vencimientos...</source>
+        <comment>IDS_74</comment>
+        <translation>Registration pending. Due dates...</translation>
+    </message>
+    <message>
+        <source>Antes de crear una nueva certificación, debe tener registradas todas </source>
+        <comment>IDS_96</comment>
+        <translation>Before creating a new certification, all earlier certifications </translation>
+    </message>
+    <message>
+        <source>las certificaciones anteriores. Pulse el botón Pdte. de registro. </source>
+        <comment>IDS_97</comment>
+        <translation>must be registered. Press the Registration pending button. </translation>
+    </message>
+    <message>
+        <source>Certificación Anticipo</source>
+        <comment>IDS_83</comment>
+        <translation>Advance Certification</translation>
+    </message>
+    <message>
+        <source>Certificación Retención</source>
+        <comment>IDS_85</comment>
+        <translation>Retention Certification</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_86</comment>
+        <translation>Certification without Budget</translation>
+    </message>
+    <message>
+        <source>No puede modificar una certificación registrada.</source>
+        <comment>IDS_101</comment>
+        <translation>A registered certification cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Para modificar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_102</comment>
+        <translation>To change the certification, undo its registration first. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una certificación registrada.</source>
+        <comment>IDS_110</comment>
+        <translation>A registered certification cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Para eliminar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_111</comment>
+        <translation>To delete the certification, undo its registration first. </translation>
+    </message>
+    <message>
+        <source>Eliminar Operaciones Seleccionadas</source>
+        <comment>IDS_112</comment>
+        <translation>Delete Selected Operations</translation>
+    </message>
+    <message>
+        <source>Eliminar Toda la Certificación</source>
+        <comment>IDS_113</comment>
+        <translation>Delete the Whole Certification</translation>
+    </message>
+    <message>
+        <source>Eliminando Operaciones Seleccionadas...</source>
+        <comment>IDS_321</comment>
+        <translation>Deleting Selected Operations...</translation>
+    </message>
+    <message>
+        <source>Eliminando Toda la Certificación...</source>
+        <comment>IDS_322</comment>
+        <translation>Deleting the Whole Certification...</translation>
+    </message>
+    <message>
+        <source>No se permite certificar una factura con importe cero.</source>
+        <comment>IDS_400</comment>
+        <translation>An invoice with a zero amount cannot be certified.</translation>
+    </message>
+    <message>
+        <source>Cliente incorrecto. Error en datos. Contacte con soporte técnico</source>
+        <comment>IDS_589</comment>
+        <translation>Wrong customer. Data error. Contact technical support</translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de esta factura. </source>
+        <comment>IDS_602</comment>
+        <translation>The registration of this invoice cannot be undone. </translation>
+    </message>
+    <message>
+        <source>Existen certificaciones posteriores realizadas. </source>
+        <comment>IDS_603</comment>
+        <translation>Later certifications exist. </translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de factura de la certificación. Hay vencimientos pagados. </source>
+        <comment>IDS_607</comment>
+        <translation>The invoice registration of the certification cannot be undone. Some due dates are paid. </translation>
+    </message>
+    <message>
+        <source>La fecha de la factura pertenece a un trimestre del cual ya se ha realizado la liquidación de IVA y/o IRPF. No puede anular el registro de la factura. </source>
+        <translation>The invoice date falls in a quarter whose VAT and/or IRPF settlement has been made. The invoice registration cannot be undone. </translation>
+    </message>
+    <message>
+        <source>Un vencimiento de la factura está siendo utilizado por otro usuario. No puede anular el registro de la factura. </source>
+        <translation>A due date of the invoice is in use by another user. The invoice registration cannot be undone. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de anular la factura asociada? </source>
+        <comment>IDS_608</comment>
+        <translation>Are you sure you want to cancel the associated invoice? </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioNouForm</name>
     <message>
         <source>Nueva Certificación</source>
@@ -7347,6 +7774,11 @@ operations to certify together.</translation>
     <message>
         <source>Otro puesto tiene abierto este proyecto: no se puede recalcular ni regular mientras lo tenga.</source>
         <translation>Another workstation has this project open: it cannot be recalculated or regulated while it does.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer borrar toda la certificación actual?</source>
+        <comment>IDS_104</comment>
+        <translation>Are you sure you want to delete the whole current progress certificate?</translation>
     </message>
 </context>
 <context>

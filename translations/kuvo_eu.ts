@@ -5836,6 +5836,433 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioForm</name>
+    <message>
+        <source>Certificar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar Anticipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar sin Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nueva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificar Partidas Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrar Certificación o Operaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recibos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se permite certificar un presupuesto sin partidas.</source>
+        <comment>IDS_108</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observaciones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%Dto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Ver Certificación:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver Operaciones no Certificadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disponible próximamente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio Ud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%G.G.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Bfo Ind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <comment>IDS_104</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparativa</source>
+        <comment>IDS_105</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <comment>IDS_106</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acumulada</source>
+        <comment>IDS_107</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Origen</source>
+        <comment>IDS_109</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recopilando información Proyecto...</source>
+        <comment>IDS_123</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente al Anticipo del Proyecto.</source>
+        <comment>IDS_114</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente a la Retención del Proyecto.</source>
+        <comment>IDS_116</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo.</source>
+        <comment>IDS_115</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención.</source>
+        <comment>IDS_117</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  /  Factura:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrada. Anular registro...</source>
+        <comment>IDS_75</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdte. de registro. Vencimientos...</source>
+        <comment>IDS_74</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antes de crear una nueva certificación, debe tener registradas todas </source>
+        <comment>IDS_96</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>las certificaciones anteriores. Pulse el botón Pdte. de registro. </source>
+        <comment>IDS_97</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación Anticipo</source>
+        <comment>IDS_83</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación Retención</source>
+        <comment>IDS_85</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_86</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede modificar una certificación registrada.</source>
+        <comment>IDS_101</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para modificar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_102</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede eliminar una certificación registrada.</source>
+        <comment>IDS_110</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Para eliminar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_111</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar Operaciones Seleccionadas</source>
+        <comment>IDS_112</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminar Toda la Certificación</source>
+        <comment>IDS_113</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminando Operaciones Seleccionadas...</source>
+        <comment>IDS_321</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminando Toda la Certificación...</source>
+        <comment>IDS_322</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se permite certificar una factura con importe cero.</source>
+        <comment>IDS_400</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cliente incorrecto. Error en datos. Contacte con soporte técnico</source>
+        <comment>IDS_589</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de esta factura. </source>
+        <comment>IDS_602</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existen certificaciones posteriores realizadas. </source>
+        <comment>IDS_603</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de factura de la certificación. Hay vencimientos pagados. </source>
+        <comment>IDS_607</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fecha de la factura pertenece a un trimestre del cual ya se ha realizado la liquidación de IVA y/o IRPF. No puede anular el registro de la factura. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un vencimiento de la factura está siendo utilizado por otro usuario. No puede anular el registro de la factura. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Está seguro de anular la factura asociada? </source>
+        <comment>IDS_608</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioNouForm</name>
     <message>
         <source>Nueva Certificación</source>
@@ -6920,6 +7347,11 @@ operaciones para certificar conjuntamente.</source>
     </message>
     <message>
         <source>Otro puesto tiene abierto este proyecto: no se puede recalcular ni regular mientras lo tenga.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer borrar toda la certificación actual?</source>
+        <comment>IDS_104</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6218,6 +6218,433 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioForm</name>
+    <message>
+        <source>Certificar</source>
+        <translation>Certificar</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Prema para seleccionar un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificación</translation>
+    </message>
+    <message>
+        <source>Certificar Anticipo</source>
+        <translation>Certificar Anticipo</translation>
+    </message>
+    <message>
+        <source>Certificar Retención</source>
+        <translation>Certificar Retención</translation>
+    </message>
+    <message>
+        <source>Certificar sin Presupuesto</source>
+        <translation>Certificar sen Orzamento</translation>
+    </message>
+    <message>
+        <source>Nueva</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Certificar Partidas Presupuesto</source>
+        <translation>Certificar Partidas Orzamento</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borrar Certificación o Operaciones</source>
+        <translation>Borrar Certificación ou Operacións</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Historial da Operación</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación</source>
+        <translation>Imprimir Certificación</translation>
+    </message>
+    <message>
+        <source>Recibos</source>
+        <translation>Recibos</translation>
+    </message>
+    <message>
+        <source>Resumen</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Ver factura</source>
+        <translation>Ver factura</translation>
+    </message>
+    <message>
+        <source>No se permite certificar un presupuesto sin partidas.</source>
+        <comment>IDS_108</comment>
+        <translation>Non se permite certificar un orzamento sen partidas.</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar a Html</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>N.º Certificación:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Factura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagamento:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagamento:</translation>
+    </message>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Observacións:</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <translation>% Anticipo</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <translation>% Retención</translation>
+    </message>
+    <message>
+        <source>%Dto</source>
+        <translation>%Dto</translation>
+    </message>
+    <message>
+        <source>   Ver Certificación:</source>
+        <translation>   Ver Certificación:</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones no Certificadas</source>
+        <translation>Ver Operacións non Certificadas</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Disponible próximamente</source>
+        <translation>Dispoñible proximamente</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orzamento</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <translation>Acumuladas</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <translation>Anteriores</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <translation>Certificación</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrición</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Prezo Ud.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio Ud</source>
+        <translation>Prezo Ud</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>%G.G.</source>
+        <translation>%G.X.</translation>
+    </message>
+    <message>
+        <source>% Bfo Ind.</source>
+        <translation>% Bfo Ind.</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <translation>T.Certificación</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <translation>% Dto.</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Importe</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVE/IGIC</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total Factura</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%B.Ind.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <translation>% Antici.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <translation>% Reten</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVE</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <comment>IDS_104</comment>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Comparativa</source>
+        <comment>IDS_105</comment>
+        <translation>Comparativa</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <comment>IDS_106</comment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Acumulada</source>
+        <comment>IDS_107</comment>
+        <translation>Acumulada</translation>
+    </message>
+    <message>
+        <source>A Origen</source>
+        <comment>IDS_109</comment>
+        <translation>Á Orixe</translation>
+    </message>
+    <message>
+        <source>Recopilando información Proyecto...</source>
+        <comment>IDS_123</comment>
+        <translation>Recompilando información Proxecto...</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente al Anticipo del Proyecto.</source>
+        <comment>IDS_114</comment>
+        <translation>Certificación ou Factura correspondente ao Anticipo do Proxecto.</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente a la Retención del Proyecto.</source>
+        <comment>IDS_116</comment>
+        <translation>Certificación ou Factura correspondente á Retención do Proxecto.</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo.</source>
+        <comment>IDS_115</comment>
+        <translation>Cálculo do Anticipo.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención.</source>
+        <comment>IDS_117</comment>
+        <translation>Cálculo da Retención.</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <translation>Certificación: </translation>
+    </message>
+    <message>
+        <source>  /  Factura:  </source>
+        <translation>  /  Factura:  </translation>
+    </message>
+    <message>
+        <source>Registrada. Anular registro...</source>
+        <comment>IDS_75</comment>
+        <translation>Rexistrada. Anular rexistro...</translation>
+    </message>
+    <message>
+        <source>Pdte. de registro. Vencimientos...</source>
+        <comment>IDS_74</comment>
+        <translation>Pdte. de rexistro. Vencementos...</translation>
+    </message>
+    <message>
+        <source>Antes de crear una nueva certificación, debe tener registradas todas </source>
+        <comment>IDS_96</comment>
+        <translation>Antes de crear unha nova certificación, debe ter rexistradas todas </translation>
+    </message>
+    <message>
+        <source>las certificaciones anteriores. Pulse el botón Pdte. de registro. </source>
+        <comment>IDS_97</comment>
+        <translation>as certificacións anteriores. Prema o botón Pdte. de rexistro. </translation>
+    </message>
+    <message>
+        <source>Certificación Anticipo</source>
+        <comment>IDS_83</comment>
+        <translation>Certificación Anticipo</translation>
+    </message>
+    <message>
+        <source>Certificación Retención</source>
+        <comment>IDS_85</comment>
+        <translation>Certificación Retención</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_86</comment>
+        <translation>Certificación sen Orzamento</translation>
+    </message>
+    <message>
+        <source>No puede modificar una certificación registrada.</source>
+        <comment>IDS_101</comment>
+        <translation>Non pode modificar unha certificación rexistrada.</translation>
+    </message>
+    <message>
+        <source>Para modificar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_102</comment>
+        <translation>Para modificar a certificación debe anular antes o seu rexistro. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una certificación registrada.</source>
+        <comment>IDS_110</comment>
+        <translation>Non pode eliminar unha certificación rexistrada.</translation>
+    </message>
+    <message>
+        <source>Para eliminar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_111</comment>
+        <translation>Para eliminar a certificación debe anular antes o seu rexistro. </translation>
+    </message>
+    <message>
+        <source>Eliminar Operaciones Seleccionadas</source>
+        <comment>IDS_112</comment>
+        <translation>Eliminar Operacións Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Eliminar Toda la Certificación</source>
+        <comment>IDS_113</comment>
+        <translation>Eliminar Toda a Certificación</translation>
+    </message>
+    <message>
+        <source>Eliminando Operaciones Seleccionadas...</source>
+        <comment>IDS_321</comment>
+        <translation>Eliminando Operacións Seleccionadas...</translation>
+    </message>
+    <message>
+        <source>Eliminando Toda la Certificación...</source>
+        <comment>IDS_322</comment>
+        <translation>Eliminando Toda a Certificación...</translation>
+    </message>
+    <message>
+        <source>No se permite certificar una factura con importe cero.</source>
+        <comment>IDS_400</comment>
+        <translation>Non se permite certificar unha factura con importe cero.</translation>
+    </message>
+    <message>
+        <source>Cliente incorrecto. Error en datos. Contacte con soporte técnico</source>
+        <comment>IDS_589</comment>
+        <translation>Cliente incorrecto. Erro nos datos. Contacte co soporte técnico</translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de esta factura. </source>
+        <comment>IDS_602</comment>
+        <translation>Non pode anular o rexistro desta factura. </translation>
+    </message>
+    <message>
+        <source>Existen certificaciones posteriores realizadas. </source>
+        <comment>IDS_603</comment>
+        <translation>Existen certificacións posteriores realizadas. </translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de factura de la certificación. Hay vencimientos pagados. </source>
+        <comment>IDS_607</comment>
+        <translation>Non pode anular o rexistro de factura da certificación. Hai vencementos pagados. </translation>
+    </message>
+    <message>
+        <source>La fecha de la factura pertenece a un trimestre del cual ya se ha realizado la liquidación de IVA y/o IRPF. No puede anular el registro de la factura. </source>
+        <translation>A data da factura pertence a un trimestre do que xa se fixo a liquidación de IVE e/ou IRPF. Non pode anular o rexistro da factura. </translation>
+    </message>
+    <message>
+        <source>Un vencimiento de la factura está siendo utilizado por otro usuario. No puede anular el registro de la factura. </source>
+        <translation>Outro usuario está a utilizar un vencemento da factura. Non pode anular o rexistro da factura. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de anular la factura asociada? </source>
+        <comment>IDS_608</comment>
+        <translation>Está seguro de anular a factura asociada? </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioNouForm</name>
     <message>
         <source>Nueva Certificación</source>
@@ -7347,6 +7774,11 @@ operacións para certificalas conxuntamente.</translation>
     <message>
         <source>Otro puesto tiene abierto este proyecto: no se puede recalcular ni regular mientras lo tenga.</source>
         <translation>Outro posto ten aberto este proxecto: non se pode recalcular nin regular mentres o teña.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer borrar toda la certificación actual?</source>
+        <comment>IDS_104</comment>
+        <translation>¿Seguro que quere borrar toda a certificación actual?</translation>
     </message>
 </context>
 <context>

@@ -6218,6 +6218,433 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TCertificacioForm</name>
+    <message>
+        <source>Certificar</source>
+        <translation>Certificar</translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation>Clique para selecionar um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Nueva Certificación</source>
+        <translation>Nova Certificação</translation>
+    </message>
+    <message>
+        <source>Certificar Anticipo</source>
+        <translation>Certificar Adiantamento</translation>
+    </message>
+    <message>
+        <source>Certificar Retención</source>
+        <translation>Certificar Retenção</translation>
+    </message>
+    <message>
+        <source>Certificar sin Presupuesto</source>
+        <translation>Certificar sem Orçamento</translation>
+    </message>
+    <message>
+        <source>Nueva</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Certificar Partidas Presupuesto</source>
+        <translation>Certificar Artigos do Orçamento</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Borrar Certificación o Operaciones</source>
+        <translation>Apagar Certificação ou Operações</translation>
+    </message>
+    <message>
+        <source>Historial</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Historial de la Operación</source>
+        <translation>Histórico da Operação</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir Certificación</source>
+        <translation>Imprimir Certificação</translation>
+    </message>
+    <message>
+        <source>Recibos</source>
+        <translation>Recibos</translation>
+    </message>
+    <message>
+        <source>Resumen</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Ver factura</source>
+        <translation>Ver fatura</translation>
+    </message>
+    <message>
+        <source>No se permite certificar un presupuesto sin partidas.</source>
+        <comment>IDS_108</comment>
+        <translation>Não é permitido certificar um orçamento sem artigos.</translation>
+    </message>
+    <message>
+        <source>Exportar a Excel</source>
+        <translation>Exportar para Excel</translation>
+    </message>
+    <message>
+        <source>Exportar a Html</source>
+        <translation>Exportar para Html</translation>
+    </message>
+    <message>
+        <source>Nº Certificación:</source>
+        <translation>N.º Certificação:</translation>
+    </message>
+    <message>
+        <source>Nº Factura:</source>
+        <translation>N.º Fatura:</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Forma de Pago:</source>
+        <translation>Forma de pagamento:</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago:</source>
+        <translation>Doc. de pagamento:</translation>
+    </message>
+    <message>
+        <source>Observaciones:</source>
+        <translation>Observações:</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>% Anticipo</source>
+        <translation>% Adiantamento</translation>
+    </message>
+    <message>
+        <source>% Retención</source>
+        <translation>% Retenção</translation>
+    </message>
+    <message>
+        <source>%Dto</source>
+        <translation>%Desc</translation>
+    </message>
+    <message>
+        <source>   Ver Certificación:</source>
+        <translation>   Ver Certificação:</translation>
+    </message>
+    <message>
+        <source>Ver Operaciones no Certificadas</source>
+        <translation>Ver Operações não Certificadas</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Disponible próximamente</source>
+        <translation>Disponível em breve</translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Presupuesto</source>
+        <translation>Orçamento</translation>
+    </message>
+    <message>
+        <source>Pendiente</source>
+        <translation>Pendente</translation>
+    </message>
+    <message>
+        <source>Acumuladas</source>
+        <translation>Acumuladas</translation>
+    </message>
+    <message>
+        <source>Anteriores</source>
+        <translation>Anteriores</translation>
+    </message>
+    <message>
+        <source>Certificación</source>
+        <translation>Certificação</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Medición</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Precio Ud.</source>
+        <translation>Preço Un.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Precio Ud</source>
+        <translation>Preço Un</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Total Valor</source>
+        <translation>Total Valor</translation>
+    </message>
+    <message>
+        <source>%G.G.</source>
+        <translation>%D.G.</translation>
+    </message>
+    <message>
+        <source>% Bfo Ind.</source>
+        <translation>% Lucro Ind.</translation>
+    </message>
+    <message>
+        <source>T.Certificación</source>
+        <translation>T.Certificação</translation>
+    </message>
+    <message>
+        <source>% Dto.</source>
+        <translation>% Desc.</translation>
+    </message>
+    <message>
+        <source>Total Importe</source>
+        <translation>Total Montante</translation>
+    </message>
+    <message>
+        <source>% IVA/IGIC</source>
+        <translation>% IVA/IGIC</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total Fatura</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>%B.Ind.</source>
+        <translation>%L.Ind.</translation>
+    </message>
+    <message>
+        <source>% Antici.</source>
+        <translation>% Adiant.</translation>
+    </message>
+    <message>
+        <source>% Reten</source>
+        <translation>% Reten</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <comment>IDS_104</comment>
+        <translation>Atual</translation>
+    </message>
+    <message>
+        <source>Comparativa</source>
+        <comment>IDS_105</comment>
+        <translation>Comparativa</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <comment>IDS_106</comment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Acumulada</source>
+        <comment>IDS_107</comment>
+        <translation>Acumulada</translation>
+    </message>
+    <message>
+        <source>A Origen</source>
+        <comment>IDS_109</comment>
+        <translation>Na Origem</translation>
+    </message>
+    <message>
+        <source>Recopilando información Proyecto...</source>
+        <comment>IDS_123</comment>
+        <translation>A recolher informação do Projeto...</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente al Anticipo del Proyecto.</source>
+        <comment>IDS_114</comment>
+        <translation>Certificação ou Fatura correspondente ao Adiantamento do Projeto.</translation>
+    </message>
+    <message>
+        <source>Certificación o Factura correspondiente a la Retención del Proyecto.</source>
+        <comment>IDS_116</comment>
+        <translation>Certificação ou Fatura correspondente à Retenção do Projeto.</translation>
+    </message>
+    <message>
+        <source>Cálculo del Anticipo.</source>
+        <comment>IDS_115</comment>
+        <translation>Cálculo do Adiantamento.</translation>
+    </message>
+    <message>
+        <source>Cálculo de la Retención.</source>
+        <comment>IDS_117</comment>
+        <translation>Cálculo da Retenção.</translation>
+    </message>
+    <message>
+        <source>Certificación: </source>
+        <translation>Certificação: </translation>
+    </message>
+    <message>
+        <source>  /  Factura:  </source>
+        <translation>  /  Fatura:  </translation>
+    </message>
+    <message>
+        <source>Registrada. Anular registro...</source>
+        <comment>IDS_75</comment>
+        <translation>Registada. Anular registo...</translation>
+    </message>
+    <message>
+        <source>Pdte. de registro. Vencimientos...</source>
+        <comment>IDS_74</comment>
+        <translation>Pend. de registo. Vencimentos...</translation>
+    </message>
+    <message>
+        <source>Antes de crear una nueva certificación, debe tener registradas todas </source>
+        <comment>IDS_96</comment>
+        <translation>Antes de criar uma nova certificação, deve ter registadas todas </translation>
+    </message>
+    <message>
+        <source>las certificaciones anteriores. Pulse el botón Pdte. de registro. </source>
+        <comment>IDS_97</comment>
+        <translation>as certificações anteriores. Prima o botão Pend. de registo. </translation>
+    </message>
+    <message>
+        <source>Certificación Anticipo</source>
+        <comment>IDS_83</comment>
+        <translation>Certificação Adiantamento</translation>
+    </message>
+    <message>
+        <source>Certificación Retención</source>
+        <comment>IDS_85</comment>
+        <translation>Certificação Retenção</translation>
+    </message>
+    <message>
+        <source>Certificación sin Presupuesto</source>
+        <comment>IDS_86</comment>
+        <translation>Certificação sem Orçamento</translation>
+    </message>
+    <message>
+        <source>No puede modificar una certificación registrada.</source>
+        <comment>IDS_101</comment>
+        <translation>Não pode modificar uma certificação registada.</translation>
+    </message>
+    <message>
+        <source>Para modificar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_102</comment>
+        <translation>Para modificar a certificação deve anular antes o seu registo. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una certificación registrada.</source>
+        <comment>IDS_110</comment>
+        <translation>Não pode eliminar uma certificação registada.</translation>
+    </message>
+    <message>
+        <source>Para eliminar la certificación debe anular el registro de la misma antes. </source>
+        <comment>IDS_111</comment>
+        <translation>Para eliminar a certificação deve anular antes o seu registo. </translation>
+    </message>
+    <message>
+        <source>Eliminar Operaciones Seleccionadas</source>
+        <comment>IDS_112</comment>
+        <translation>Eliminar Operações Selecionadas</translation>
+    </message>
+    <message>
+        <source>Eliminar Toda la Certificación</source>
+        <comment>IDS_113</comment>
+        <translation>Eliminar Toda a Certificação</translation>
+    </message>
+    <message>
+        <source>Eliminando Operaciones Seleccionadas...</source>
+        <comment>IDS_321</comment>
+        <translation>A eliminar Operações Selecionadas...</translation>
+    </message>
+    <message>
+        <source>Eliminando Toda la Certificación...</source>
+        <comment>IDS_322</comment>
+        <translation>A eliminar Toda a Certificação...</translation>
+    </message>
+    <message>
+        <source>No se permite certificar una factura con importe cero.</source>
+        <comment>IDS_400</comment>
+        <translation>Não é permitido certificar uma fatura com valor zero.</translation>
+    </message>
+    <message>
+        <source>Cliente incorrecto. Error en datos. Contacte con soporte técnico</source>
+        <comment>IDS_589</comment>
+        <translation>Cliente incorreto. Erro nos dados. Contacte o suporte técnico</translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de esta factura. </source>
+        <comment>IDS_602</comment>
+        <translation>Não pode anular o registo desta fatura. </translation>
+    </message>
+    <message>
+        <source>Existen certificaciones posteriores realizadas. </source>
+        <comment>IDS_603</comment>
+        <translation>Existem certificações posteriores realizadas. </translation>
+    </message>
+    <message>
+        <source>No puede anular el registro de factura de la certificación. Hay vencimientos pagados. </source>
+        <comment>IDS_607</comment>
+        <translation>Não pode anular o registo de fatura da certificação. Há vencimentos pagos. </translation>
+    </message>
+    <message>
+        <source>La fecha de la factura pertenece a un trimestre del cual ya se ha realizado la liquidación de IVA y/o IRPF. No puede anular el registro de la factura. </source>
+        <translation>A data da fatura pertence a um trimestre cujo apuramento de IVA e/ou IRS já foi feito. Não pode anular o registo da fatura. </translation>
+    </message>
+    <message>
+        <source>Un vencimiento de la factura está siendo utilizado por otro usuario. No puede anular el registro de la factura. </source>
+        <translation>Um vencimento da fatura está a ser utilizado por outro utilizador. Não pode anular o registo da fatura. </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de anular la factura asociada? </source>
+        <comment>IDS_608</comment>
+        <translation>Tem a certeza de que quer anular a fatura associada? </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TCertificacioNouForm</name>
     <message>
         <source>Nueva Certificación</source>
@@ -7347,6 +7774,11 @@ operações para as certificar em conjunto.</translation>
     <message>
         <source>Otro puesto tiene abierto este proyecto: no se puede recalcular ni regular mientras lo tenga.</source>
         <translation>Outro posto tem este projeto aberto: não se pode recalcular nem regular enquanto o tiver.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer borrar toda la certificación actual?</source>
+        <comment>IDS_104</comment>
+        <translation>Tem a certeza de que pretende apagar todo o auto de medição atual?</translation>
     </message>
 </context>
 <context>

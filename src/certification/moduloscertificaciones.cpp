@@ -1,10 +1,23 @@
 #include "certification/moduloscertificaciones.h"
 
+#include "certification/datos/tcertificaciodm.h"
+#include "certification/pantalla/tcertificacioform.h"
+#include "core/menu/registromodulos.h"
+
+#include <stdexcept>
+
 namespace kuvo::certification {
 
 void Registrar_Modulos_Certificaciones()
 {
-    // No certification window calls into a higher library yet.
+    // "Certificaciones de Proyectos": the screen on the project the menu holds in edit.
+    core::RegistroModulos::Registrar(QStringLiteral("CertificacionAct"), core::Modulo{[]() -> QWidget * {
+                                         TCertificacioDm *dm = CertificacioDm();
+                                         if (!dm)
+                                             throw std::logic_error("the certification data module is missing");
+                                         return new TCertificacioForm(*dm);
+                                     },
+                                                                                      {}});
 }
 
 } // namespace kuvo::certification

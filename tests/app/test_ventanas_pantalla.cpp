@@ -41,6 +41,7 @@
 #include "certification/dialogos/tcerthistform.h"
 #include "certification/dialogos/tcertificaciocoincidentform.h"
 #include "certification/facturas/tformcertiffacturasficha.h"
+#include "certification/pantalla/tcertificacioform.h"
 #include "platform/db/querydataset.h"
 #include "core/ajustes/configuracion.h"
 #include "core/datos/tdbkuvo.h"
@@ -100,6 +101,7 @@
 #include <QTabWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
@@ -112,6 +114,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -1162,6 +1165,64 @@ TEST_P(CertificarEnIdioma, TheCertifyDialogsFitTheScreenInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, CertificarEnIdioma, kIdiomas, nombreIdioma);
+
+// The certification screen as the menu opens it, on a certification of each kind with the
+// longest numbers and texts, in every language: header, grid, totals and buttons whole.
+TEST_F(VentanasEnPantalla, TheCertificationScreenFitsTheScreenInEveryKindAndLanguage)
+{
+    dm->Ejecutar_SQL(db::SqlStatement("UPDATE PROYECT SET ModoNumeraPartida = 2, AutoNumerar = TRUE, FmtPartA = '%d', "
+                                      "FmtPartB = '%d', FmtPartC = '%d', SeparadorPartida = '.', SistemaCertif = 1 "
+                                      "WHERE IDPROYECT = 3"));
+    ASSERT_NO_FATAL_FAILURE(lineaPlanificadaLarga("RendTMLRapid"));
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        db::SqlStatement c("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, NUMCERTIFICACIO, NUMFACTURA, TIPUSCERTIF, "
+                           "DOCUMENTID, FECHA, PC_IVA, FPAGO, DOCPAGO, OBS) VALUES (3, :i, :w, :w, :t, 0, '2027-01-31', "
+                           "21, :l, :l, :l)");
+        dm->Ejecutar_SQL(c.bind("i", tipo + 1).bind("t", tipo).bind("w", QString(16, u'W')).bind("l", QString(60, u'W')));
+    }
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLINEES (IDPROYECT, IDCERTIFICACIO, IDOPERACIO, MEDICION, CODPARTA, "
+                                      "CODPARTB, CODPARTC) VALUES (3, 1, 1, 9999.99, 1, 1, 1)"));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTEXTRAS (IDPROYECT, IDCERTIFICACIO, Codigo, DESCRI, IMPORT, "
+                                      "TIPUSCERTIF) VALUES (3, 2, 'WWWWWWWWWW', :d, 99999999.99, 1)")
+                         .bind("d", QString(100, u'W')));
+    dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO CERTLIBRE (IdProyect, IDCERTIFICACIO, IDLINIA, NUM, UNIDADES, DESCRIP, "
+                                      "MEDICION, PRECIOUD, TOTAL) VALUES (3, 4, 1, 'WWWWW', 'WWWWW', :d, 9999.99, "
+                                      "99999.99, 999899999)")
+                         .bind("d", QString(100, u'W')));
+    if (dm->perfilTb().isActive())
+        dm->perfilTb().refresh();
+    std::unique_ptr<certification::TCertificacioDm> cert;
+    if (!certification::CertificacioDm())
+        cert = std::make_unique<certification::TCertificacioDm>(*dm);
+    for (int idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(idioma);
+        ASSERT_NO_FATAL_FAILURE(hablar(idioma));
+        revisor.vistos.clear();
+        revisor.fallos.clear();
+        menu->ejecutar(QStringLiteral("CertificacionAct"));
+        QCoreApplication::processEvents();
+        certification::TCertificacioForm *pantalla = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<certification::TCertificacioForm *>(w); f && f->isVisible())
+                pantalla = f;
+        ASSERT_TRUE(pantalla) << informe().toStdString();
+        for (int fila = 0; fila < pantalla->llistaCertificacionsCb->count(); ++fila) {
+            pantalla->llistaCertificacionsCb->setCurrentIndex(fila);
+            emit pantalla->llistaCertificacionsCb->activated(fila);
+            QCoreApplication::processEvents();
+            pantalla->setObjectName(QStringLiteral("CertificacioForm%1").arg(fila));
+            revisor.revisar(pantalla);
+            for (QWidget *w : std::initializer_list<QWidget *>{pantalla->sbRegistro, pantalla->Barra,
+                               pantalla->Detalle->currentWidget()}) {
+                const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+                EXPECT_TRUE(pantalla->screen()->availableGeometry().contains(r)) << w->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(revisor.vistos.size(), 4) << informe().toStdString();
+        EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
+        cerrarVentanas();
+    }
+}
 
 // The measurement lines of a budget line, resident as the program makes it, with the formula
 // panel hidden and shown, on lines as long and as large as they may be, in every language.

@@ -3,6 +3,7 @@
 #include "lineasfixture.h"
 
 #include "dialogscript.h"
+#include "fotoprueba.h"
 
 #include "certification/certificar/tcertificaciopendentform.h"
 #include "certification/dialogos/tcerthistform.h"
@@ -31,15 +32,6 @@ namespace {
 
 using namespace certification;
 using db::SqlStatement;
-
-void foto(QWidget *w, const QString &nombre)
-{
-    const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-    if (carpeta.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    w->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
-}
 
 class DialogosCertificar : public LineasCertTest {
 protected:

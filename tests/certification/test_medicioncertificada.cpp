@@ -3,6 +3,7 @@
 #include "lineasfixture.h"
 
 #include "dialogscript.h"
+#include "fotoprueba.h"
 #include "falloprovocado.h"
 
 #include "budgets/mediciones/panelformula.h"
@@ -24,15 +25,6 @@ namespace {
 
 using namespace certification;
 using db::SqlStatement;
-
-void foto(QWidget *w, const QString &nombre)
-{
-    const QString carpeta = qEnvironmentVariable("KUVO_TEST_SHOTS");
-    if (carpeta.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    w->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
-}
 
 bool sistemaUno(QDialog *d) { return qobject_cast<TFormCertMediciones *>(d) != nullptr; }
 

@@ -138,8 +138,9 @@ int CertificadorLineas::Grabar_Operaciones(const std::vector<TCertOperacio> &ops
 
     db::Transaction tx(c);
     for (const auto &[op, e] : plan) {
+        // Read by IDOPERACIO: the bound compared as a value (see the line queries).
         db::SqlStatement ant("SELECT SUM(MEDICION) FROM CERTLINEES WHERE IDPROYECT = :p AND IDOPERACIO = :o "
-                             "AND IDCERTIFICACIO < :c");
+                             "AND IDCERTIFICACIO + 0 < :c");
         ant.bind(QStringLiteral("p"), proyecto).bind(QStringLiteral("o"), op->NumReg).bind(QStringLiteral("c"), certificacion);
         QSqlQuery qa = c.exec(ant);
         const double anterior = qa.next() ? db::values::toDouble(qa.value(0)) : 0;

@@ -1,4 +1,5 @@
 #include "certification/certificar/tcertificaciopendentform.h"
+#include "certification/certificar/rejillalineas.h"
 #include "certification/certificar/tformcertmediciones.h"
 #include "certification/certificar/estadocomparativo.h"
 #include "core/informes/tfrm_preview.h"
@@ -561,14 +562,7 @@ void TCertificacioPendentForm::Certificar_Seleccion(int modo)
 
 void TCertificacioPendentForm::BuscarActExecute()
 {
-    budgets::TSelectTitulsPartidesForm f(this);
-    const int modo = core::Campo_Proyecto_Actual(m_dm.nucleo(), QStringLiteral("ModoNumeraPartida")).toInt();
-    if (f.Mostrar_Seleccion(modo == 2) != 1 || !f.FiltreCapitul.Actiu)
-        return;
-    db::QueryDataset &p = m_dm.CertPendent();
-    p.last();
-    p.locate(QStringLiteral("CodPartA;CodPartB;CodPartC"),
-             {f.FiltreCapitul.Valor, f.FiltreUObra.Actiu ? f.FiltreUObra.Valor : QVariant(0), 0});
+    Buscar_Capitulo(m_dm.nucleo(), m_dm.CertPendent(), this);
 }
 
 void TCertificacioPendentForm::HistorialActExecute()
@@ -583,14 +577,7 @@ void TCertificacioPendentForm::HistorialActExecute()
 
 void TCertificacioPendentForm::Exportar(int tipo, const char *extension)
 {
-    const QString ruta = QDir(QDir(m_dm.nucleo().programFolder()).filePath(QStringLiteral("Exportar")))
-                             .filePath(QStringLiteral("DatosPresupuesto.") + QLatin1String(extension));
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    try {
-        core::ExportarRejilla(ruta, LineesTv, false, true, false, tipo);
-    } catch (const std::runtime_error &e) {
-        core::MostrarMensajeError(QString::fromUtf8(e.what()));
-    }
+    Exportar_Datos_Presupuesto(m_dm.nucleo(), LineesTv, tipo, extension);
 }
 
 } // namespace kuvo::certification

@@ -160,7 +160,7 @@ TCertificacioDm::TCertificacioDm(core::TDBKUVO &core, QObject *parent)
     crearConsultasLineas();
     // The lines view follows the certification the list stands on.
     m_master->afterScroll = [this](db::Dataset &) {
-        if (m_master->state() == db::Dataset::State::Browse && certificacionActual() != m_lineasAbiertas)
+        if (m_seguirLineas && m_master->state() == db::Dataset::State::Browse && certificacionActual() != m_lineasAbiertas)
             Abrir_Lineas();
     };
 
@@ -241,7 +241,8 @@ void TCertificacioDm::CertMasterAfterOpen(db::Dataset &)
     if (!m_todas)
         m_totalAnteriors->close();
     m_lineas->open();
-    Abrir_Lineas();
+    if (m_seguirLineas)
+        Abrir_Lineas();
 }
 
 void TCertificacioDm::CertMasterBeforeClose(db::Dataset &)

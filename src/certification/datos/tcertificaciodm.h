@@ -82,6 +82,10 @@ public:
     void Mostrar_Mediciones(bool con) { m_conMediciones = con; }
     // Opens the lines view again on the current certification (closed without one).
     void Abrir_Lineas();
+    // Whether opening and moving through CertMaster opens the lines view on the row reached
+    // (on by default). A screen that opens the list to go to another row turns it off meanwhile,
+    // so that the large all-lines view is not read for a row it only passes.
+    void Seguir_Lineas(bool seguir) { m_seguirLineas = seguir; }
     // The current certification's project and id, (project, 0) without one.
     std::pair<int, int> certificacionActual() const;
     db::Connection &conexion() { return m_c; }
@@ -141,6 +145,7 @@ private:
     bool m_todas = false;
     bool m_origen = false;
     bool m_conMediciones = false;
+    bool m_seguirLineas = true;
     int m_nivelPendent = 5;
     std::pair<int, int> m_lineasAbiertas{-1, -1};
     core::NumeracionProyecto m_numeracion;

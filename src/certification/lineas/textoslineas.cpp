@@ -22,11 +22,15 @@ const char *const kGrupoLinea = "R.IDPROYECT, R.NUMREG, R.CODPARTA, R.CODPARTB, 
 
 const char *const kOrden = " ORDER BY CodPartA, CodPartB, CodPartC, tipus";
 
+// A line's certified rows are joined by IDOPERACIO. The certification bound is compared as a
+// value ("+ 0"): SQLite plans without statistics and would otherwise read every earlier row of
+// the project through the key (project, certification) once per budget line.
+
 // The quantities certified before the certification, per line of the project.
 const char *const kAnteriores =
     "(SELECT RA.IDPROYECT AS IDPROYECT, RA.NUMREG AS IDOPERACIO, SUM(LA.MEDICION) AS Medicion FROM REN_PROY RA "
     "LEFT OUTER JOIN CERTLINEES LA ON LA.IDPROYECT = RA.IDPROYECT AND LA.IDOPERACIO = RA.NUMREG "
-    "AND LA.IDCERTIFICACIO < :idCertificacioAnt WHERE RA.IDPROYECT = :idProyectAnt AND RA.TIPUS = 5 "
+    "AND LA.IDCERTIFICACIO + 0 < :idCertificacioAnt WHERE RA.IDPROYECT = :idProyectAnt AND RA.TIPUS = 5 "
     "GROUP BY RA.IDPROYECT, RA.NUMREG) CertlineesAnt";
 
 // The join of the lines with the current certification's rows: only those in the normal mode,
@@ -99,7 +103,7 @@ QString lineasCertificacion()
 QString lineasCertificacionOrigen()
 {
     const QString hasta = QStringLiteral(" INNER JOIN CERTLINEES L ON L.IDPROYECT = R.IDPROYECT AND L.IDOPERACIO = R.NUMREG "
-                                         "AND L.IDCERTIFICACIO <= :idCertificacio ");
+                                         "AND L.IDCERTIFICACIO + 0 <= :idCertificacio ");
     QString s = QStringLiteral("SELECT 5 AS tipus, %1R.TEXTO AS Texto, R.MEDICION AS MedicioPresupost, %2 AS CosteOpeUd, "
                                "R.T_COSTE_REG AS T_Coste_Reg, AVG(L.PREUUD) AS Preuud, SUM(L.MEDICION) AS MedicioCertAct, "
                                "SUM(L.MEDICIONANT) AS MedicioCertAnt, %2 AS TotalMedicioCertAct, R.ESANEXO AS esAnexo, "
@@ -117,7 +121,7 @@ QString totalesAnteriores()
     const QString parte = QStringLiteral(
         "SELECT R.CODPARTA AS CodPartA, %1 AS CodPartB, ROUND_EVEN(SUM(%2), 2) AS TotalMedicioCertAnt FROM REN_PROY R "
         "LEFT OUTER JOIN CERTLINEES L ON L.IDPROYECT = R.IDPROYECT AND L.IDOPERACIO = R.NUMREG "
-        "AND L.IDCERTIFICACIO < :idCertificacio WHERE R.IDPROYECT = :idProyect AND R.TIPUS = 5 GROUP BY R.CODPARTA%3");
+        "AND L.IDCERTIFICACIO + 0 < :idCertificacio WHERE R.IDPROYECT = :idProyect AND R.TIPUS = 5 GROUP BY R.CODPARTA%3");
     const QString importeLinea = importe("R", "L", true);
     return parte.arg(QStringLiteral("0"), importeLinea, QString()) + QStringLiteral(" UNION ALL ")
            + parte.arg(QStringLiteral("R.CODPARTB"), importeLinea, QStringLiteral(", R.CODPARTB"));
@@ -187,7 +191,7 @@ QString filasInformeOrigen()
                           "AVG(L.PREUUD) AS Preuud, SUM(L.MEDICION) AS MedicioCertAct, SUM(L.MEDICIONANT) AS MedicioCertAnt, "
                           "%2 AS TotalMedicioCertAct, R.ESANEXO AS esAnexo, R.NUMREG AS idOperacio, 0 AS idCertificacio "
                           "FROM REN_PROY R INNER JOIN CERTLINEES L ON L.IDPROYECT = R.IDPROYECT AND L.IDOPERACIO = R.NUMREG "
-                          "AND L.IDCERTIFICACIO <= :idCertificacio WHERE R.IDPROYECT = :idProyect AND R.TIPUS = 5 "
+                          "AND L.IDCERTIFICACIO + 0 <= :idCertificacio WHERE R.IDPROYECT = :idProyect AND R.TIPUS = 5 "
                           "GROUP BY %3, R.NIVEL, R.OPMEMO, R.CODBAS HAVING SUM(L.MEDICION) <> 0 ORDER BY CodPartA, CodPartB, CodPartC")
         .arg(QLatin1String(kPosicion), QLatin1String(kCosteUnitario), QLatin1String(kGrupoLinea));
 }

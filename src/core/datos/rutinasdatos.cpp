@@ -145,8 +145,19 @@ bool HayRegistrosBloqueados(db::QueryDataset &query, const QString &sql, const Q
 
 bool BloquearRegistros(db::TableDataset &table, const QString &field, const QVariant &value)
 {
+    return BloquearRegistros(table, db::Criteria::equals(field, value));
+}
+
+bool BloquearRegistros(db::TableDataset &table, const QString &field, const QVariant &value, const QString &field2,
+                       const QVariant &value2)
+{
+    return BloquearRegistros(table, db::Criteria::equals(field, value) && db::Criteria::equals(field2, value2));
+}
+
+bool BloquearRegistros(db::TableDataset &table, const db::Criteria &rows)
+{
     table.close();
-    table.setFilter(db::Criteria::equals(field, value));
+    table.setFilter(rows);
     table.open();
     if (table.isEmpty())
         return true;

@@ -39,6 +39,11 @@ bool HayRegistrosBloqueados(db::QueryDataset &query, const QString &sql, const Q
 // for this workstation until the table closes. False, with the table closed, when one is
 // held already (by another workstation or by this one). No rows: true.
 bool BloquearRegistros(db::TableDataset &table, const QString &field, const QVariant &value);
+// The same on the rows where both fields equal their values (a document's due dates: IdFactura
+// and IdTipo).
+bool BloquearRegistros(db::TableDataset &table, const QString &field, const QVariant &value, const QString &field2,
+                       const QVariant &value2);
+bool BloquearRegistros(db::TableDataset &table, const db::Criteria &rows);
 bool CerrarTabla(db::Dataset &table);
 
 using ListaTablas = QList<db::TableDataset *>;

@@ -57,6 +57,12 @@ void Diario::Borrar_Asiento(int idAsiento)
     m_c.execute(s.bind(QStringLiteral("a"), idAsiento));
 }
 
+void Diario::Borrar_Vencimientos(int idFactura, const QString &idTipo)
+{
+    db::SqlStatement s("DELETE FROM BD_VTOS WHERE IdFactura = :f AND IdTipo = :t");
+    m_c.execute(s.bind(QStringLiteral("f"), idFactura).bind(QStringLiteral("t"), idTipo));
+}
+
 bool Diario::Trimestre_Liquidado(const QDate &fecha)
 {
     db::SqlStatement s("SELECT COUNT(*) FROM BD_DIARIO WHERE (TipoAsiento = 9 OR TipoAsiento = 10) AND FechaAsiento >= :f");

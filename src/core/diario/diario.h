@@ -68,6 +68,8 @@ public:
     // The lines of one entry, numbered 1 … n in their order.
     void Escribir_Asiento(const AsientoDiario &asiento);
     void Borrar_Asiento(int idAsiento);
+    // The document's due dates (by IdFactura and IdTipo), paid or not.
+    void Borrar_Vencimientos(int idFactura, const QString &idTipo);
     // Whether a VAT (type 9) or IRPF (type 10) settlement is dated on or after the date: a
     // document of that date falls in a settled quarter.
     bool Trimestre_Liquidado(const QDate &fecha);
