@@ -8,7 +8,9 @@
 #include "certification/dialogos/dialogoscertificacion.h"
 #include "certification/dialogos/tcerthistform.h"
 #include "certification/facturas/tformcertiffacturasficha.h"
+#include "certification/informes/imprimircertificacion.h"
 #include "certification/pantalla/operacionescertificacion.h"
+#include "certification/resumen/resumencertificaciones.h"
 #include "core/ajustes/tfprogressdialog.h"
 #include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
@@ -293,11 +295,6 @@ TCertificacioForm::TCertificacioForm(TCertificacioDm &dm, QWidget *parent) : QWi
     columna->addWidget(TotalsOperPnl, 0, Qt::AlignHCenter);
     columna->addWidget(TotalsExtresPnl, 0, Qt::AlignHCenter);
 
-    // Printing and the summary are not part of the program yet.
-    for (QAction *a : {PrintAct, ResumAct}) {
-        a->setEnabled(false);
-        a->setToolTip(tr("Disponible próximamente"));
-    }
     resize(1340, 700);
 }
 
@@ -309,12 +306,23 @@ TCertificacioForm::~TCertificacioForm()
 
 void TCertificacioForm::imprimirCertificacion()
 {
-    // Printing of the current certification (every kind) will be called from here.
+    try {
+        Imprimir_Certificacion(this, proyecto(), certificacion(),
+                               PantallaCertificacion{Vista_Actual(), [this](int vista) { Elegir_Vista(vista); }});
+    } catch (...) {
+        errorBaseDatos();
+    }
 }
 
 void TCertificacioForm::resumenCertificaciones()
 {
-    // The summary of certifications and due dates will be opened from here.
+    try {
+        // The summary leaves the data module on the certification to show.
+        Resumen_Certificaciones(this, proyecto(), certificacion());
+    } catch (...) {
+        errorBaseDatos();
+    }
+    Actualizar_Estado();
 }
 
 // ---------------------------------------------------------------- building
@@ -849,7 +857,7 @@ void TCertificacioForm::Actualizar_Estado()
     const bool hay = hayCertificaciones();
     const bool reg = registrada();
     DadesMasterPnl->setEnabled(hay);
-    for (QAction *a : {DeleteAct, RebutsAct})
+    for (QAction *a : {DeleteAct, RebutsAct, PrintAct, ResumAct})
         a->setEnabled(hay);
     if (hay)
         Establecer_Tipo_Certif();

@@ -243,6 +243,40 @@ TEST_F(PantallaCertificaciones, OnlyCertifiedLinesCanBeSelected)
     EXPECT_EQ(f->LineesTv->selectedRows(), QList<int>{certificada});
 }
 
+// Printing follows the screen's view: from A Origen, even a cancelled print goes back to Actual.
+TEST_F(PantallaCertificaciones, PrintAndSummaryOpenOnTheCertificationShown)
+{
+    certificacion(1);
+    certificar(1, 1, 4);
+    auto f = pantalla();
+    ASSERT_TRUE(f->PrintAct->isEnabled());
+    ASSERT_TRUE(f->ResumAct->isEnabled());
+    f->Elegir_Vista(TCertificacioForm::AOrigen);
+    ASSERT_EQ(f->Vista_Actual(), TCertificacioForm::AOrigen);
+    {
+        DialogScript guion;
+        guion.answerDialog(
+            [](QDialog *d) {
+                d->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+                return d->result();
+            },
+            QStringLiteral("EscollirForm"));
+        f->PrintAct->trigger();
+    }
+    EXPECT_EQ(f->Vista_Actual(), TCertificacioForm::Actual);
+    {
+        DialogScript guion;
+        guion.answerDialog(
+            [](QDialog *d) {
+                d->findChild<QPushButton *>(QStringLiteral("CancelarBtn"))->click();
+                return d->result();
+            },
+            QStringLiteral("CertificacioResumForm"));
+        f->ResumAct->trigger();
+    }
+    EXPECT_EQ(f->llistaCertificacionsCb->currentData().toInt(), 1);
+}
+
 TEST_F(PantallaCertificaciones, ANewCertificationIsRefusedWhileAnEarlierOneIsUnregistered)
 {
     certificacion(1);
