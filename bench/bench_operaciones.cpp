@@ -5,13 +5,15 @@
 //   first 100 rows in budget order;
 // - a bulk change of the regulator of every line with its recalculation against prepared
 //   UPDATEs writing the same line values and money chain, each line's record lock taken and
-//   released bare. The values written come from a run of the program (the line module's
-//   breakdown arithmetic is not repeated here).
+//   released bare. The values written are worked out apart, unmeasured: each line's labour and
+//   materials from its yields, hourly prices and material rows in plain C++, then the money chain
+//   by the bare recalculation (recalculodesnudo.h).
 #include "benchcore.h"
 #include "insercionmultiple.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "recalculodesnudo.h"
 
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
@@ -20,11 +22,13 @@
 #include "platform/db/transaction.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -93,20 +97,7 @@ struct Fixture : bench::BenchCore {
 
         // The values the bulk change writes, for the bare side to write.
         reset();
-        operaciones->Modificar_Operaciones({"TpcCRBfo"}, {kRegulator}, db::SqlStatement("WHERE IDPROYECT = 1"), false);
-        QString columns = QStringLiteral("NUMREG, TieneDescompuesto");
-        for (const char *w : kWritten)
-            columns += QStringLiteral(", ") + QLatin1String(w);
-        QSqlQuery q = c.exec(db::SqlStatement(
-            QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG").arg(columns)));
-        while (q.next()) {
-            LineValues l;
-            l.numreg = q.value(0).toInt();
-            l.breakdown = q.value(1).toBool();
-            for (int k = 0; k < 16; ++k)
-                l.v[k] = q.value(2 + k).toDouble();
-            expected.push_back(l);
-        }
+        calcularEsperado();
         if (expected.size() != static_cast<std::size_t>(kLines))
             std::abort();
     }
@@ -114,6 +105,73 @@ struct Fixture : bench::BenchCore {
     {
         operaciones.reset();
         partides.reset();
+    }
+
+    // What the bulk change of the regulator must write, worked out without the program: a line's
+    // own values from its yields, hourly prices and materials (a breakdown when it has labour or
+    // material rows), written bare, then the money chain of the bare recalculation over them.
+    void calcularEsperado()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        const auto r2 = [](double x) { return bench::redondeo(x, 100); };
+        const auto r4 = [](double x) { return bench::redondeo(x, 10000); };
+        QHash<int, double> materiales;
+        {
+            QSqlQuery m = c.exec(db::SqlStatement(
+                "SELECT NUMREG, SUM(CASE WHEN ORDEN1 <> 0 THEN RENDTO * PRECIO * (1 + COALESCE(CR_MAT, 0) / 100) END) "
+                "FROM REN_MATER WHERE IDPROYECT = 1 GROUP BY NUMREG"));
+            while (m.next())
+                materiales.insert(m.value(0).toInt(), m.value(1).toDouble());
+        }
+        QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG, REND_OP, REND_AY, REND_PE, PHORA_OP, PHORA_AY, PHORA_PE, "
+                                              "MEDICION, TpcCRMO, TpcCRMAT FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 "
+                                              "ORDER BY NUMREG"));
+        while (q.next()) {
+            const auto v = [&q](int i) { return q.value(i).toDouble(); };
+            LineValues l;
+            l.numreg = q.value(0).toInt();
+            const double manoObra = v(1) * v(4) + v(2) * v(5) + v(3) * v(6), medicion = v(7);
+            l.breakdown = manoObra != 0.0 || materiales.contains(l.numreg);
+            l.v[0] = kRegulator;
+            l.v[1] = std::max({v(1), v(2), v(3)});
+            l.v[2] = r2(manoObra * medicion);
+            l.v[3] = r4(materiales.value(l.numreg));
+            l.v[4] = r2(medicion * l.v[3]);
+            l.v[5] = r2(l.v[2] * (1.0 + v(8) / 100.0));
+            l.v[6] = r2(l.v[4] * (1.0 + v(9) / 100.0));
+            // The unit price of a breakdown, unless the chain below works it out from its costs.
+            l.v[15] = r4((r4(v(1) * v(4)) + r4(v(2) * v(5)) + r4(v(3) * v(6))) * (1.0 + v(8) / 100.0))
+                      + r4((1.0 + v(9) / 100.0) * l.v[3]);
+            expected.push_back(l);
+        }
+        q.finish();
+        {
+            db::Transaction tx(c);
+            QSqlQuery u(c.database());
+            u.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRBfo = ?, T_COSTE_MO = ?, T_COSTE_MAT = ?, "
+                                     "TieneDescompuesto = ? WHERE IDPROYECT = 1 AND NUMREG = ?"));
+            for (const LineValues &l : expected) {
+                for (const QVariant &x : {QVariant(l.v[0]), QVariant(l.v[5]), QVariant(l.v[6]),
+                                          c.toBindValue(l.breakdown), QVariant(l.numreg)})
+                    u.addBindValue(x);
+                if (!u.exec())
+                    throw std::runtime_error("the expected line values cannot be written");
+            }
+            tx.commit();
+        }
+        const bench::RecalculoDesnudo cadena = bench::calcularRecalculo(c.database());
+        QHash<int, const bench::RecalculoDesnudo::Linea *> porLinea;
+        for (const bench::RecalculoDesnudo::Linea &l : cadena.lineas)
+            porLinea.insert(l.numreg, &l);
+        for (LineValues &l : expected) {
+            const bench::RecalculoDesnudo::Linea *r = porLinea.value(l.numreg);
+            if (!r || r->valores.size() != 8)
+                throw std::runtime_error("the bare recalculation misses a line");
+            for (int k = 0; k < 8; ++k)
+                l.v[7 + k] = r->valores[k].toDouble();
+            if (r->conPrecioUd)
+                l.v[15] = r->precioUd;
+        }
     }
 
     // Every value the change writes set apart, so that every run writes every one of them.
