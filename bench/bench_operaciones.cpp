@@ -13,6 +13,7 @@
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "lineaspropias.h"
 #include "recalculodesnudo.h"
 
 #include "budgets/operaciones/toperacionsdm.h"
@@ -113,51 +114,19 @@ struct Fixture : bench::BenchCore {
     void calcularEsperado()
     {
         db::Connection &c = dm->dbKuvoConst2();
-        const auto r2 = [](double x) { return bench::redondeo(x, 100); };
-        const auto r4 = [](double x) { return bench::redondeo(x, 10000); };
-        QHash<int, double> materiales;
-        {
-            QSqlQuery m = c.exec(db::SqlStatement(
-                "SELECT NUMREG, SUM(CASE WHEN ORDEN1 <> 0 THEN RENDTO * PRECIO * (1 + COALESCE(CR_MAT, 0) / 100) END) "
-                "FROM REN_MATER WHERE IDPROYECT = 1 GROUP BY NUMREG"));
-            while (m.next())
-                materiales.insert(m.value(0).toInt(), m.value(1).toDouble());
-        }
-        QSqlQuery q = c.exec(db::SqlStatement("SELECT NUMREG, REND_OP, REND_AY, REND_PE, PHORA_OP, PHORA_AY, PHORA_PE, "
-                                              "MEDICION, TpcCRMO, TpcCRMAT FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 "
-                                              "ORDER BY NUMREG"));
-        while (q.next()) {
-            const auto v = [&q](int i) { return q.value(i).toDouble(); };
+        const std::vector<bench::ValoresLineaPropia> propias = bench::calcularLineasPropias(c, QStringLiteral("TRUE"));
+        for (const bench::ValoresLineaPropia &p : propias) {
             LineValues l;
-            l.numreg = q.value(0).toInt();
-            const double manoObra = v(1) * v(4) + v(2) * v(5) + v(3) * v(6), medicion = v(7);
-            l.breakdown = manoObra != 0.0 || materiales.contains(l.numreg);
-            l.v[0] = kRegulator;
-            l.v[1] = std::max({v(1), v(2), v(3)});
-            l.v[2] = r2(manoObra * medicion);
-            l.v[3] = r4(materiales.value(l.numreg));
-            l.v[4] = r2(medicion * l.v[3]);
-            l.v[5] = r2(l.v[2] * (1.0 + v(8) / 100.0));
-            l.v[6] = r2(l.v[4] * (1.0 + v(9) / 100.0));
-            // The unit price of a breakdown, unless the chain below works it out from its costs.
-            l.v[15] = r4((r4(v(1) * v(4)) + r4(v(2) * v(5)) + r4(v(3) * v(6))) * (1.0 + v(8) / 100.0))
-                      + r4((1.0 + v(9) / 100.0) * l.v[3]);
+            l.numreg = p.numreg;
+            l.breakdown = p.descompuesto;
+            const double v[] = {kRegulator, p.rendtml, p.costeMo, p.costUdMat, p.costeMat, p.tCosteMo, p.tCosteMat};
+            std::copy(std::begin(v), std::end(v), l.v);
+            l.v[15] = p.precioUd;
             expected.push_back(l);
         }
-        q.finish();
         {
-            db::Transaction tx(c);
-            QSqlQuery u(c.database());
-            u.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRBfo = ?, T_COSTE_MO = ?, T_COSTE_MAT = ?, "
-                                     "TieneDescompuesto = ? WHERE IDPROYECT = 1 AND NUMREG = ?"));
-            for (const LineValues &l : expected) {
-                for (const QVariant &x : {QVariant(l.v[0]), QVariant(l.v[5]), QVariant(l.v[6]),
-                                          c.toBindValue(l.breakdown), QVariant(l.numreg)})
-                    u.addBindValue(x);
-                if (!u.exec())
-                    throw std::runtime_error("the expected line values cannot be written");
-            }
-            tx.commit();
+            bench::BloqueoDesnudo bloqueo(c);
+            bench::escribirLineasPropias(c, bloqueo, propias, kRegulator);
         }
         const bench::RecalculoDesnudo cadena = bench::calcularRecalculo(c.database());
         QHash<int, const bench::RecalculoDesnudo::Linea *> porLinea;
