@@ -283,19 +283,26 @@ void BM_Locks(benchmark::State &state)
     LockService &locks = f.c.locks();
     const QString table = QString::fromLatin1(kTable);
     bench::BloqueoDesnudo bare(f.c);
+    // Both sides ask the engine what is still held, not their own bookkeeping.
+    const QString bareFile = f.c.settings().sqliteFile + QStringLiteral(".bare.locks");
+    const QString ownFile = f.c.settings().sqliteFile + QStringLiteral(".locks");
     bench::alternate(
         state,
-        [&] {
+        [&](bench::Lap &lap) {
+            const qint64 before = bench::cerrojosRetenidos(f.c, bareFile);
             std::int64_t granted = 0;
+            lap.start();
             for (int i = 1; i <= kEdited; ++i) {
                 const bool ok = bare.tomar(1, 1 + i);
                 granted += ok;
                 if (ok)
                     bare.soltar(1, 1 + i);
             }
-            return bench::Outcome().add("granted", granted).add("still held", 0);
+            lap.stop();
+            return bench::Outcome().add("granted", granted).add("still held", bench::cerrojosRetenidos(f.c, bareFile) - before);
         },
         [&](bench::Lap &lap) {
+            const qint64 before = bench::cerrojosRetenidos(f.c, ownFile);
             std::int64_t granted = 0;
             lap.start();
             for (const QString &key : f.keys) {
@@ -305,9 +312,7 @@ void BM_Locks(benchmark::State &state)
                     locks.releaseRow(table, key);
             }
             lap.stop();
-            const auto held = std::count_if(f.keys.begin(), f.keys.end(),
-                                            [&](const QString &k) { return locks.holdsRow(table, k); });
-            return bench::Outcome().add("granted", granted).add("still held", held);
+            return bench::Outcome().add("granted", granted).add("still held", bench::cerrojosRetenidos(f.c, ownFile) - before);
         });
     state.SetItemsProcessed(state.iterations() * kEdited);
 }

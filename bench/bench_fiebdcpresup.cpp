@@ -6,7 +6,8 @@
 //   read;
 // - the labour and machinery regulators of 1,000 picked lines set as the panel sets them (the
 //   FIEBDC bulk change over the selection, the budget recalculated once, one transaction) against
-//   bare prepared UPDATEs of those lines and the whole-budget recalculation done bare.
+//   bare prepared UPDATEs of those lines' regulators and costs worked out from their unit costs,
+//   and the whole-budget recalculation done bare; the money of every line compared.
 #include "benchcore.h"
 #include "cifrasdesnudas.h"
 #include "pair.h"
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,20 +173,37 @@ void BM_FiebdcCifrasReguladores(benchmark::State &state)
 {
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
-    QSqlQuery update(c.database());
     bench::BloqueoDesnudo bloqueo(c);
-    if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRMO = ?, TpcCRMAQ = ?, T_COSTE_MO = CosteMO * ?, "
-                                       "T_COSTE_MAQ = CosteMAQ * ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
+    const QString asignar = QStringLiteral(
+        "UPDATE REN_PROY SET TpcCRMO = ?, TpcCRMAQ = ?, TpcCRMAT = ?, TpcCRBfo = ?, CosteMO = ?, CosteMAQ = ?, CosteMAT = ?, "
+        "CosteMEDAUX = ?, T_COSTE_MO = ?, T_COSTE_MAT = ?, T_COSTE_MAQ = ?, T_COSTE_MEDAUX = ?, TieneDescompuesto = ?");
+    const QString donde = QStringLiteral(" WHERE IDPROYECT = 1 AND NUMREG = ?");
+    QSqlQuery conPrecio(c.database()), sinPrecio(c.database());
+    if (!conPrecio.prepare(asignar + QStringLiteral(", T_PRECIO_UD = ?") + donde) || !sinPrecio.prepare(asignar + donde)) {
         state.SkipWithError("the bare update cannot be prepared");
         return;
     }
     budgets::SeleccionEstructurada seleccion;
     seleccion.Fijar_Tipo_Fila(5);
-    for (const PickedLine &l : f.picked)
+    QStringList numeros;
+    for (const PickedLine &l : f.picked) {
         seleccion.Anadir_Fila(l.codbas, l.a, l.b, l.c);
-    // Only the regulators are compared: the line module works each changed line's costs out
-    // again by its own rounding.
-    const auto written = [&] { return bench::lineasEscritas(c, {"TpcCRMO", "TpcCRMAQ"}); };
+        numeros << QString::number(l.numreg);
+    }
+    const QString elegidas = QStringLiteral(
+        "SELECT NUMREG, MEDICION, CostUdMo, CostUdMaq, CostUdMat, CostUdMedAux, COALESCE(TpcCRMAT, 0), COALESCE(TpcCRBfo, 0), "
+        "(SELECT COUNT(*) FROM REN_MATER m WHERE m.IDPROYECT = 1 AND m.NUMREG = REN_PROY.NUMREG) FROM REN_PROY "
+        "WHERE IDPROYECT = 1 AND NUMREG IN (%1)").arg(numeros.join(u','));
+    // The line module works each picked line's costs out again from its unit costs; then the
+    // money chain of the whole budget follows: both are compared, on every line.
+    const auto written = [&] {
+        return bench::lineasEscritas(c, {"TpcCRMO", "TpcCRMAQ", "CosteMO", "CosteMAQ", "CosteMAT", "CosteMEDAUX",
+                                         "T_COSTE_MO", "T_COSTE_MAT", "T_COSTE_MAQ", "T_COSTE_MEDAUX", "T_PRECIO_UD",
+                                         "T_PRECIO_OPE", "T_COSTE_VAR", "T_COSTE_OPE", "T_VALOR_REG", "T_COSTE_REG",
+                                         "T_VALOR_BFO", "T_VALOR_GG", "T_PRESUPTO", "REND_MO"});
+    };
+    const auto r5 = [](double x) { return bench::redondeo(x, 100000); };
+    const auto r6 = [](double x) { return bench::redondeo(x, 1000000); };
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
@@ -192,13 +211,32 @@ void BM_FiebdcCifrasReguladores(benchmark::State &state)
             lap.start();
             {
                 db::Transaction tx(c);
-                for (const PickedLine &l : f.picked) {
-                    update.bindValue(0, kMo);
-                    update.bindValue(1, kMaq);
-                    update.bindValue(2, 1 + kMo / 100);
-                    update.bindValue(3, 1 + kMaq / 100);
-                    update.bindValue(4, l.numreg);
-                    bench::escribirLineaBloqueada(bloqueo, update, l.numreg);
+                QSqlQuery q(c.database());
+                q.setForwardOnly(true);
+                if (!q.exec(elegidas))
+                    throw std::runtime_error("the bare picked lines cannot be read");
+                // Read whole first: a forward-only PostgreSQL result gives way to the next statement.
+                std::vector<std::pair<int, QVariantList>> lineas;
+                while (q.next()) {
+                    const auto v = [&q](int i) { return q.value(i).toDouble(); };
+                    const double medicion = v(1), mat = v(6);
+                    const double mo = r6(v(2) * medicion), maq = r6(v(3) * medicion), mt = r6(v(4) * medicion),
+                                 aux = r6(v(5) * medicion);
+                    const bool desc = q.value(8).toInt() > 0;
+                    QVariantList valores{kMo, kMaq, mat, v(7), mo, maq, mt, aux, r5((kMo / 100 + 1) * mo),
+                                         r5((mat / 100 + 1) * mt), r5((kMaq / 100 + 1) * maq), r5(aux), c.toBindValue(desc)};
+                    if (desc)
+                        valores << (kMo / 100 + 1) * v(2) + (mat / 100 + 1) * v(4) + (kMaq / 100 + 1) * v(3) + v(5);
+                    lineas.emplace_back(q.value(0).toInt(), valores);
+                }
+                q.finish();
+                for (const auto &[numreg, valores] : lineas) {
+                    QSqlQuery &u = valores.size() > 13 ? conPrecio : sinPrecio;
+                    int at = 0;
+                    for (const QVariant &x : valores)
+                        u.bindValue(at++, x);
+                    u.bindValue(at, numreg);
+                    bench::escribirLineaBloqueada(bloqueo, u, numreg);
                 }
                 bench::recalcularDesnudo(c, bloqueo);
                 tx.commit();

@@ -6,7 +6,8 @@
 // - the recomputation after a task of a 999-task plan is moved (its post, the roll-up, the rows
 //   written read again into the chart's model, the chart's span), against the roll-up's
 //   statements over the same tasks as bare prepared statements and a bare SELECT of the rows
-//   written; on both engines.
+//   written; the tasks it touches put back before each side, so both compare the dates and work
+//   the chart's model shows with those the bare side wrote; on both engines.
 #include "benchdb.h"
 #include "pair.h"
 #include "plan999.h"
@@ -36,6 +37,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -286,13 +289,45 @@ void BM_AcumuladoPlan999(benchmark::State &state)
     Plan999 &f = plan999();
     planning::PlanGantt plan(f.c);
     plan.Abrir(Plan999::kPlan);
-    int ronda = 0;
-    // The edited task moves a day later, then back; both sides write the same.
-    auto desplazamiento = [&] { return ronda % 2 == 0 ? 1.0 : -1.0; };
+    // Each side moves the edited task a day later from the same rows: the tasks the roll-up
+    // writes are put back, unmeasured, before each side.
     auto resumen = [&] {
         db::SqlStatement s("SELECT TaWork FROM GANTT_TAREAS WHERE IdTask = :1");
         s.bind("1", plan.idPrevisto());
         return f.c.scalar(s).toDouble();
+    };
+    std::vector<qint64> tocadas;
+    {
+        db::SqlStatement s("SELECT IdAbuelo, TaidParent FROM GANTT_TAREAS WHERE IdTask = :1");
+        s.bind("1", Plan999::editada());
+        QSqlQuery q = f.c.exec(s);
+        q.next();
+        tocadas = {Plan999::editada(), q.value(0).toLongLong(), q.value(1).toLongLong(),
+                   plan.idMinimo(), plan.idPrevisto(), plan.idMaximo()};
+    }
+    std::vector<QVariantList> originales;
+    for (qint64 id : tocadas) {
+        db::SqlStatement s("SELECT TaStart, TaStop, TaWork FROM GANTT_TAREAS WHERE IdTask = :1");
+        s.bind("1", id);
+        QSqlQuery q = f.c.exec(s);
+        q.next();
+        originales.push_back({q.value(0), q.value(1), q.value(2)});
+    }
+    auto reponer = [&] {
+        db::Transaction tx(f.c);
+        for (std::size_t i = 0; i < tocadas.size(); ++i) {
+            db::SqlStatement s("UPDATE GANTT_TAREAS SET TaStart = :1, TaStop = :2, TaWork = :3 WHERE IdTask = :4");
+            s.bind("1", originales[i][0]).bind("2", originales[i][1]).bind("3", originales[i][2]).bind("4", tocadas[i]);
+            f.c.execute(s);
+        }
+        tx.commit();
+    };
+    // Start, stop (in minutes) and work (in cents) of each task the roll-up touches, as a side read them.
+    auto fila = [](bench::Outcome &o, qint64 id, std::optional<double> inicio, std::optional<double> fin, double horas) {
+        const std::string n = std::to_string(id);
+        o.add("start " + n, inicio ? std::llround(*inicio * 1440) : -1)
+            .add("stop " + n, fin ? std::llround(*fin * 1440) : -1)
+            .add("work " + n, std::llround(horas * 100));
     };
     // The chart's model, read again after each move as the window does.
     gantt::TaskModel modelo;
@@ -308,8 +343,8 @@ void BM_AcumuladoPlan999(benchmark::State &state)
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
-            const double delta = desplazamiento();
-            ++ronda;
+            reponer();
+            const double delta = 1;
             const qint64 id = Plan999::editada();
             db::SqlStatement sd("SELECT TaStart, TaStop FROM GANTT_TAREAS WHERE IdTask = :1");
             sd.bind("1", id);
@@ -381,21 +416,31 @@ void BM_AcumuladoPlan999(benchmark::State &state)
             for (qint64 r : {id, abuelo, padre, plan.idMinimo(), plan.idPrevisto(), plan.idMaximo()})
                 s.addBindValue(r);
             s.exec();
-            int leidas = 0;
+            std::vector<QVariantList> leidas;
             const int columnas = s.record().count();
-            QVariantList fila;
             while (s.next()) {
-                fila.clear();
+                QVariantList r;
                 for (int c = 0; c < columnas; ++c)
-                    fila.append(s.value(c));
-                ++leidas;
+                    r.append(s.value(c));
+                leidas.push_back(std::move(r));
             }
             lap.stop();
-            return bench::Outcome().add("rows", leidas).add("planned work", resumen());
+            const QSqlRecord campos = s.record();
+            const int cId = campos.indexOf("IdTask"), cInicio = campos.indexOf("TaStart"),
+                      cFin = campos.indexOf("TaStop"), cHoras = campos.indexOf("TaWork");
+            bench::Outcome o;
+            o.add("rows", int(leidas.size()));
+            for (qint64 t : tocadas)
+                for (const QVariantList &r : leidas)
+                    if (r[cId].toLongLong() == t) {
+                        fila(o, t, dia(r[cInicio]), dia(r[cFin]), r[cHoras].toDouble());
+                        break;
+                    }
+            return o.add("planned work", resumen());
         },
         [&](bench::Lap &lap) {
-            const double delta = desplazamiento();
-            ++ronda;
+            reponer();
+            const double delta = 1;
             db::MemDataset copia;
             planning::PlanGantt::Definir_Campos(copia);
             copia.openRows(plan.Leer_Tareas(planning::PlanGantt::Vista::Todas,
@@ -410,9 +455,15 @@ void BM_AcumuladoPlan999(benchmark::State &state)
             const bool refrescado = modelo.refresh(plan.Leer_Tareas_De(escritas));
             const gantt::ChartSpan abarca = gantt::chartSpan(setup, &modelo);
             lap.stop();
-            return bench::Outcome()
-                .add("rows", int(escritas.size()) + (refrescado && abarca.last > abarca.first ? 0 : 1000))
-                .add("planned work", resumen());
+            // What the chart's model now holds for those tasks.
+            db::MemDataset &ds = *modelo.dataset();
+            bench::Outcome o;
+            o.add("rows", int(escritas.size()) + (refrescado && abarca.last > abarca.first ? 0 : 1000));
+            for (qint64 t : tocadas)
+                if (ds.locate(QStringLiteral("idTask"), {t}))
+                    fila(o, t, gantt::dayNumberOf(ds.field("taStart").value()), gantt::dayNumberOf(ds.field("taStop").value()),
+                         ds.field("taWork").value().toDouble());
+            return o.add("planned work", resumen());
         });
 }
 BENCHMARK(BM_AcumuladoPlan999)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);

@@ -5,13 +5,16 @@
 //   first 100 rows in budget order;
 // - a bulk change of the regulator of every line with its recalculation against prepared
 //   UPDATEs writing the same line values and money chain, each line's record lock taken and
-//   released bare. The values written come from a run of the program (the line module's
-//   breakdown arithmetic is not repeated here).
+//   released bare. The values written are worked out apart, unmeasured: each line's labour and
+//   materials from its yields, hourly prices and material rows in plain C++, then the money chain
+//   by the bare recalculation (recalculodesnudo.h).
 #include "benchcore.h"
 #include "insercionmultiple.h"
 #include "pair.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
+#include "lineaspropias.h"
+#include "recalculodesnudo.h"
 
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
@@ -20,11 +23,13 @@
 #include "platform/db/transaction.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -93,20 +98,7 @@ struct Fixture : bench::BenchCore {
 
         // The values the bulk change writes, for the bare side to write.
         reset();
-        operaciones->Modificar_Operaciones({"TpcCRBfo"}, {kRegulator}, db::SqlStatement("WHERE IDPROYECT = 1"), false);
-        QString columns = QStringLiteral("NUMREG, TieneDescompuesto");
-        for (const char *w : kWritten)
-            columns += QStringLiteral(", ") + QLatin1String(w);
-        QSqlQuery q = c.exec(db::SqlStatement(
-            QStringLiteral("SELECT %1 FROM REN_PROY WHERE IDPROYECT = 1 AND Tipus = 5 ORDER BY NUMREG").arg(columns)));
-        while (q.next()) {
-            LineValues l;
-            l.numreg = q.value(0).toInt();
-            l.breakdown = q.value(1).toBool();
-            for (int k = 0; k < 16; ++k)
-                l.v[k] = q.value(2 + k).toDouble();
-            expected.push_back(l);
-        }
+        calcularEsperado();
         if (expected.size() != static_cast<std::size_t>(kLines))
             std::abort();
     }
@@ -114,6 +106,41 @@ struct Fixture : bench::BenchCore {
     {
         operaciones.reset();
         partides.reset();
+    }
+
+    // What the bulk change of the regulator must write, worked out without the program: a line's
+    // own values from its yields, hourly prices and materials (a breakdown when it has labour or
+    // material rows), written bare, then the money chain of the bare recalculation over them.
+    void calcularEsperado()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        const std::vector<bench::ValoresLineaPropia> propias = bench::calcularLineasPropias(c, QStringLiteral("TRUE"));
+        for (const bench::ValoresLineaPropia &p : propias) {
+            LineValues l;
+            l.numreg = p.numreg;
+            l.breakdown = p.descompuesto;
+            const double v[] = {kRegulator, p.rendtml, p.costeMo, p.costUdMat, p.costeMat, p.tCosteMo, p.tCosteMat};
+            std::copy(std::begin(v), std::end(v), l.v);
+            l.v[15] = p.precioUd;
+            expected.push_back(l);
+        }
+        {
+            bench::BloqueoDesnudo bloqueo(c);
+            bench::escribirLineasPropias(c, bloqueo, propias, kRegulator);
+        }
+        const bench::RecalculoDesnudo cadena = bench::calcularRecalculo(c.database());
+        QHash<int, const bench::RecalculoDesnudo::Linea *> porLinea;
+        for (const bench::RecalculoDesnudo::Linea &l : cadena.lineas)
+            porLinea.insert(l.numreg, &l);
+        for (LineValues &l : expected) {
+            const bench::RecalculoDesnudo::Linea *r = porLinea.value(l.numreg);
+            if (!r || r->valores.size() != 8)
+                throw std::runtime_error("the bare recalculation misses a line");
+            for (int k = 0; k < 8; ++k)
+                l.v[7 + k] = r->valores[k].toDouble();
+            if (r->conPrecioUd)
+                l.v[15] = r->precioUd;
+        }
     }
 
     // Every value the change writes set apart, so that every run writes every one of them.

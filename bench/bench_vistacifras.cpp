@@ -4,10 +4,12 @@
 //   against the bare UNION ALL of the same figures, every value of every row read;
 // - the regulators of 1,000 picked lines changed as the window's panel changes them (one change
 //   over the selection of those lines, the budget recalculated) against bare prepared UPDATEs
-//   of those lines and the whole-budget recalculation done bare.
+//   of those lines' regulators and own values worked out from their breakdowns, and the
+//   whole-budget recalculation done bare; the money of every line compared.
 #include "benchcore.h"
 #include "cifrasdesnudas.h"
 #include "pair.h"
+#include "lineaspropias.h"
 #include "presupuestogenerado.h"
 #include "ratioreporter.h"
 #include "recalculodesnudo.h"
@@ -139,33 +141,28 @@ void BM_VistaCifrasReguladores(benchmark::State &state)
     Fixture &f = fixture();
     db::Connection &c = f.dm->dbKuvoConst2();
     constexpr double kRegulator = 7.5;
-    QSqlQuery update(c.database());
     bench::BloqueoDesnudo bloqueo(c);
-    if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET TpcCRBfo = ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
-        state.SkipWithError("the bare update cannot be prepared");
-        return;
-    }
+    QStringList numeros;
+    for (const PickedLine &l : f.picked)
+        numeros << QString::number(l.numreg);
+    const QString elegidas = QStringLiteral("NUMREG IN (%1)").arg(numeros.join(u','));
     budgets::SeleccionEstructurada lineas;
     lineas.Fijar_Tipo_Fila(5);
     for (const PickedLine &l : f.picked)
         lineas.Anadir_Fila(l.codbas, l.a, l.b, l.c);
-    // Only the regulators are compared: the change works each changed line out by its own
-    // calculation, which the whole-budget recalculation does not repeat figure for figure.
-    const auto written = [&] { return bench::lineasEscritas(c, {"TpcCRBfo"}); };
+    // The change works each picked line out again from its breakdown, then the money chain of
+    // the whole budget follows: both are compared, on every line.
+    const auto written = [&] {
+        return bench::lineasEscritas(c, {"TpcCRBfo", "RENDTML", "CosteMO", "CostUdMat", "CosteMAT", "T_COSTE_MO",
+                                         "T_COSTE_MAT", "T_PRECIO_UD", "T_PRECIO_OPE", "T_COSTE_VAR", "T_COSTE_OPE",
+                                         "T_VALOR_REG", "T_COSTE_REG", "T_VALOR_BFO", "T_VALOR_GG", "T_PRESUPTO"});
+    };
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
             f.reset();
             lap.start();
-            {
-                db::Transaction tx(c);
-                for (const PickedLine &l : f.picked) {
-                    update.bindValue(0, kRegulator);
-                    update.bindValue(1, l.numreg);
-                    bench::escribirLineaBloqueada(bloqueo, update, l.numreg);
-                }
-                tx.commit();
-            }
+            bench::escribirLineasPropias(c, bloqueo, bench::calcularLineasPropias(c, elegidas), kRegulator);
             bench::recalcularDesnudo(c, bloqueo);
             lap.stop();
             return written();

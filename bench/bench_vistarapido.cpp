@@ -204,7 +204,7 @@ void BM_VistaRapidoAplicar(benchmark::State &state)
     QSqlQuery update(c.database());
     bench::BloqueoDesnudo bloqueo(c);
     if (!update.prepare(QStringLiteral("UPDATE REN_PROY SET CoefMOEstimat = ?, CoefMatEstimat = ?, "
-                                       "CoefGastosGenEstimat = ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
+                                       "CoefGastosGenEstimat = ?, T_PRECIO_OPE = ? WHERE IDPROYECT = 1 AND NUMREG = ?"))) {
         state.SkipWithError("the bare update cannot be prepared");
         return;
     }
@@ -212,11 +212,18 @@ void BM_VistaRapidoAplicar(benchmark::State &state)
     lineas.Fijar_Tipo_Fila(5);
     for (const PickedLine &l : f.picked)
         lineas.Anadir_Fila(l.codbas, l.a, l.b, l.c);
-    // Only the split is compared: the bulk change works each changed line's price out again by
-    // its own rounding, which the whole-budget recalculation does not repeat cent for cent.
+    // A changed line's price is its unit price by its quantity again; then the money chain of the
+    // whole budget follows: both are compared, on every line.
     const auto written = [&] {
-        return bench::lineasEscritas(c, {"CoefMOEstimat", "CoefMatEstimat", "CoefGastosGenEstimat"});
+        return bench::lineasEscritas(c, {"CoefMOEstimat", "CoefMatEstimat", "CoefGastosGenEstimat", "T_PRECIO_OPE",
+                                         "T_COSTE_VAR", "T_COSTE_OPE", "T_VALOR_REG", "T_COSTE_REG", "T_VALOR_BFO",
+                                         "T_VALOR_GG", "T_PRESUPTO", "REND_OP", "REND_AY", "REND_PE", "RendTMLRapid"});
     };
+    QStringList numeros;
+    for (const PickedLine &l : f.picked)
+        numeros << QString::number(l.numreg);
+    const QString precios = QStringLiteral("SELECT NUMREG, T_PRECIO_UD, MEDICION FROM REN_PROY WHERE IDPROYECT = 1 "
+                                           "AND NUMREG IN (%1)").arg(numeros.join(u','));
     bench::alternate(
         state,
         [&](bench::Lap &lap) {
@@ -224,12 +231,22 @@ void BM_VistaRapidoAplicar(benchmark::State &state)
             lap.start();
             {
                 db::Transaction tx(c);
-                for (const PickedLine &l : f.picked) {
+                QSqlQuery p(c.database());
+                p.setForwardOnly(true);
+                if (!p.exec(precios))
+                    throw std::runtime_error("the bare unit prices cannot be read");
+                // Read whole first: a forward-only PostgreSQL result gives way to the next statement.
+                std::vector<std::pair<int, double>> lineasPrecio;
+                while (p.next())
+                    lineasPrecio.emplace_back(p.value(0).toInt(), p.value(1).toDouble() * p.value(2).toDouble());
+                p.finish();
+                for (const auto &[numreg, precio] : lineasPrecio) {
                     update.bindValue(0, kMo);
                     update.bindValue(1, kMat);
                     update.bindValue(2, kGen);
-                    update.bindValue(3, l.numreg);
-                    bench::escribirLineaBloqueada(bloqueo, update, l.numreg);
+                    update.bindValue(3, precio);
+                    update.bindValue(4, numreg);
+                    bench::escribirLineaBloqueada(bloqueo, update, numreg);
                 }
                 bench::recalcularDesnudo(c, bloqueo);
                 tx.commit();

@@ -92,4 +92,44 @@ private:
     QSqlQuery m_tomar, m_soltar;
 };
 
+// How many locks the engine still sees held: PostgreSQL, the advisory locks of this session;
+// SQLite, the locked byte ranges of the lock file, probed through a second open file (an open
+// file's own locks never conflict with itself). Either side's count, taken before and after.
+inline qint64 cerrojosRetenidos(db::Connection &c, const QString &archivoCerrojos)
+{
+    if (c.engine() != db::Engine::SQLite) {
+        QSqlQuery q(c.database());
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                   "AND pid = pg_backend_pid() AND granted"))
+            || !q.next())
+            throw std::runtime_error("the held advisory locks cannot be read");
+        return q.value(0).toLongLong();
+    }
+    const QByteArray ruta = QFile::encodeName(archivoCerrojos);
+    const int fd = ::open(ruta.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    qint64 cuenta = 0;
+    off_t desde = 0;
+    for (;;) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = desde;
+        fl.l_len = 0;
+        if (::fcntl(fd, F_OFD_GETLK, &fl) != 0) {
+            ::close(fd);
+            throw std::runtime_error("the lock file cannot be probed");
+        }
+        if (fl.l_type == F_UNLCK)
+            break;
+        ++cuenta;
+        if (fl.l_len == 0)
+            break;
+        desde = fl.l_start + fl.l_len;
+    }
+    ::close(fd);
+    return cuenta;
+}
+
 } // namespace kuvo::bench
