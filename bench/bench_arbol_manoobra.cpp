@@ -2,8 +2,8 @@
 // type made labour, so that half the items are labour and every chapter of the materials tree's
 // figures holds some), each step against the bare SELECTs of what it shows, as the materials
 // tree's benchmark measures it:
-// - choosing the base until its first level shows, against one SELECT of the first-level
-//   chapters, and the same step on the 50,000 base against it on the 5,000 one;
+// - choosing the base until its first level shows, against the tree's own statements for the
+//   roots and the first root's chapters filling a plain item model and the grid's for its rows, and the same step on the 50,000 base against it on the 5,000 one;
 // - expanding the chapter of 500 sub-chapters against the tree's own statement for them with its
 //   rows put into a plain item model;
 // - choosing the chapter of 1,000 items until the grid counts them against one SELECT of them;
@@ -41,6 +41,9 @@ constexpr int kGrande = 2;
 constexpr int kPequena = 3;
 
 struct Fixture : bench::BenchCore {
+    // The labour rows of a chapter, as the grid reads them.
+    static inline const QString SqlFilas = QStringLiteral(
+        "SELECT * FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p AND TIPO = 10 ORDER BY CODIGO");
     bench::BaseFiebdcGenerada grande, pequena;
     // A labour item beside the deep item of the large base, in the same chapter.
     QString manoObraProfunda;
@@ -101,13 +104,6 @@ struct Fixture : bench::BenchCore {
         }
         return n;
     }
-    int capitulosBajo(int base, const QString &padre)
-    {
-        return contar(db::SqlStatement("SELECT CODIGO, RESUMEN FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 0 "
-                                       "AND CODIGOPADRE = :p ORDER BY CODIGO")
-                          .bind(QStringLiteral("b"), base)
-                          .bind(QStringLiteral("p"), padre));
-    }
     // The step of choosing a base, timed from the source list's change.
     auto eleccion(int base)
     {
@@ -126,13 +122,8 @@ bench::Shared<Fixture> fixture;
 void BM_ElegirBaseManoObra(benchmark::State &state)
 {
     Fixture &f = fixture();
-    bench::alternate(
-        state,
-        [&] {
-            bench::Outcome o;
-            return o.add("first level", f.capitulosBajo(kGrande, f.grande.raiz));
-        },
-        f.eleccion(kGrande));
+    bench::PrimerNivelDesnudo desnudo(f.dm->dbKuvoConst2(), pricedb::HojasArbol::ManoDeObra, Fixture::SqlFilas);
+    bench::alternate(state, [&](bench::Lap &lap) { return desnudo.de(lap, kGrande); }, f.eleccion(kGrande));
 }
 BENCHMARK(BM_ElegirBaseManoObra)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
@@ -172,8 +163,7 @@ void BM_SeleccionarCapituloManoObra(benchmark::State &state)
         state,
         [&] {
             bench::Outcome o;
-            return o.add("items", f.contar(db::SqlStatement("SELECT * FROM BD_FIEBDCNODOS WHERE IDBD = :b AND "
-                                                            "TIPONODO = 1 AND CODIGOPADRE = :p AND TIPO = 10 ORDER BY CODIGO")
+            return o.add("items", f.contar(db::SqlStatement(Fixture::SqlFilas)
                                                .bind(QStringLiteral("b"), kGrande)
                                                .bind(QStringLiteral("p"), f.grande.capituloPartidas)));
         },

@@ -1,8 +1,9 @@
 // The materials tree on generated FIEBDC bases of 50,000 and 5,000 nodes, each step against the
 // bare SELECTs of the nodes or rows it shows:
 // - choosing the base in the selector until its first level shows (roots, the first root's
-//   chapters, its rows listed) against one SELECT of the first-level chapters, and the same step
-//   on the 50,000 base against it on the 5,000 one;
+//   chapters, its rows listed) against the tree's own statements for the roots and the first
+//   root's chapters filling a plain item model and the grid's statement for its rows, and the
+//   same step on the 50,000 base against it on the 5,000 one;
 // - expanding the chapter of 500 sub-chapters against the tree's own statement for them (which
 //   tells which hold materials below) with its rows put into a plain item model;
 // - choosing the chapter of 1,000 items until the grid lists them against one SELECT of those
@@ -17,6 +18,7 @@
 #include "ratioreporter.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/querydataset.h"
 #include "platform/ui/treeview.h"
 #include "pricedb/arbolmateriales/fuentesmateriales.h"
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
@@ -99,13 +101,6 @@ struct Fixture : bench::BenchCore {
         }
         return n;
     }
-    int capitulosBajo(int base, const QString &padre)
-    {
-        return contar(db::SqlStatement("SELECT CODIGO, RESUMEN FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 0 "
-                                       "AND CODIGOPADRE = :p ORDER BY CODIGO")
-                          .bind(QStringLiteral("b"), base)
-                          .bind(QStringLiteral("p"), padre));
-    }
 };
 
 bench::Shared<Fixture> fixture;
@@ -113,12 +108,15 @@ bench::Shared<Fixture> fixture;
 void BM_ElegirBase(benchmark::State &state)
 {
     Fixture &f = fixture();
+    // The grid's rows by the window's own statement.
+    f.elegir(kGrande);
+    const auto *filas = dynamic_cast<const db::QueryDataset *>(f.ventana->Filas());
+    if (!filas)
+        std::abort();
+    bench::PrimerNivelDesnudo desnudo(f.dm->dbKuvoConst2(), pricedb::HojasArbol::Materiales,
+                                      filas->statement().effectiveText());
     bench::alternate(
-        state,
-        [&] {
-            bench::Outcome o;
-            return o.add("first level", f.capitulosBajo(kGrande, f.grande.raiz));
-        },
+        state, [&](bench::Lap &lap) { return desnudo.de(lap, kGrande); },
         [&](bench::Lap &lap) {
             f.ventana->cbBaseDatos->setCurrentIndex(0);
             lap.start();

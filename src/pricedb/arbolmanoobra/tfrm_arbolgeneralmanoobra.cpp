@@ -98,7 +98,7 @@ QString TFrm_ArbolGeneralManoObra::ClaveFamilia(int familia)
 TFrm_ArbolGeneralManoObra::TFrm_ArbolGeneralManoObra(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_conexion(conexion())
+      m_conexion(conexion()), m_sentencias(std::make_shared<SentenciasCarga>(m_conexion))
 {
     setObjectName(QStringLiteral("Frm_ArbolGeneralManoObra"));
     setModal(true);
@@ -470,7 +470,7 @@ void TFrm_ArbolGeneralManoObra::Cargar_Arbol()
         const bool fiebdc = FuentesMateriales::EsBaseFiebdc(m_fuente.valor);
         m_carga.reset();
         if (fiebdc) {
-            m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente, HojasArbol::ManoDeObra);
+            m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente, HojasArbol::ManoDeObra, m_sentencias);
             m_carga->paso = [this] { return seguirCarga(); };
         }
         // Families by their names; a FIEBDC base as its codes go.

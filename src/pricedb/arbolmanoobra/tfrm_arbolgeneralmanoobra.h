@@ -177,6 +177,8 @@ private:
     bool permitirEdicion(const std::function<bool()> &hacer);
 
     db::Connection &m_conexion;
+    // Kept across the trees built on it.
+    std::shared_ptr<SentenciasCarga> m_sentencias;
     FuenteManoObra m_fuente;
     std::unique_ptr<CargaMateriales> m_carga;
     QString m_claveActual;

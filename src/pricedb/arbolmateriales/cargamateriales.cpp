@@ -41,20 +41,54 @@ QString tiposHojas(HojasArbol hojas)
     return hojas == HojasArbol::ManoDeObra ? QStringLiteral("10") : QStringLiteral("20, 30");
 }
 
-// The statements of a loader, each prepared once.
-enum Ranura : std::size_t { RanuraRaices, RanuraHuerfanos, RanuraHijos, RanuraNodo };
-
 } // namespace
 
-CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas)
+SentenciasCarga::SentenciasCarga(db::Connection &conexion) : m_conexion(conexion), m_generacion(conexion.planGeneration())
+{
+}
+
+SentenciasCarga::~SentenciasCarga() = default;
+
+QSqlQuery &SentenciasCarga::preparada(const QString &sql)
+{
+    // Plans that no longer hold (the connection reopened, tables changed) are prepared again.
+    if (m_generacion != m_conexion.planGeneration()) {
+        m_sentencias.clear();
+        m_generacion = m_conexion.planGeneration();
+    }
+    std::unique_ptr<QSqlQuery> &q = m_sentencias[sql];
+    if (!q) {
+        auto nueva = std::make_unique<QSqlQuery>(m_conexion.database());
+        nueva->setForwardOnly(true);
+        if (!nueva->prepare(sql)) {
+            const db::DbError e = db::DbError::fromSql(m_conexion.engine(), nueva->lastError());
+            m_sentencias.erase(sql);
+            throw e;
+        }
+        q = std::move(nueva);
+    }
+    return *q;
+}
+
+CargaMateriales::CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas,
+                                 std::shared_ptr<SentenciasCarga> sentencias)
     : m_conexion(conexion), m_fuente(fuente), m_columnas(columnasCapitulo(tiposHojas(hojas))),
-      m_sentenciaHijos(SentenciaHijos(hojas))
+      m_sentenciaHijos(SentenciaHijos(hojas)),
+      m_sentencias(sentencias ? std::move(sentencias) : std::make_shared<SentenciasCarga>(conexion))
 {
 }
 
 QString CargaMateriales::SentenciaHijos(HojasArbol hojas)
 {
     return columnasCapitulo(tiposHojas(hojas)) + QStringLiteral("AND c.CODIGOPADRE = ? ORDER BY c.CODIGO");
+}
+
+QString CargaMateriales::SentenciaRaices()
+{
+    // Each form of an empty parent on its own, so that both read the index.
+    return QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 0 AND CODIGOPADRE IS NULL "
+                          "UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 0 AND "
+                          "CODIGOPADRE = '' ORDER BY 1");
 }
 
 std::optional<QString> CargaMateriales::CapituloDeHoja(db::Connection &conexion, int base, const QString &codigo,
@@ -78,20 +112,9 @@ std::optional<QString> CargaMateriales::CapituloDeHoja(db::Connection &conexion,
 CargaMateriales::~CargaMateriales() = default;
 CargaMateriales::CargaMateriales(CargaMateriales &&) noexcept = default;
 
-QSqlQuery &CargaMateriales::ejecutar(std::size_t ranura, const QString &sql, const QVariantList &valores)
+QSqlQuery &CargaMateriales::ejecutar(const QString &sql, const QVariantList &valores)
 {
-    if (m_sentencias.size() <= ranura)
-        m_sentencias.resize(ranura + 1);
-    std::unique_ptr<QSqlQuery> &q = m_sentencias[ranura];
-    if (!q) {
-        q = std::make_unique<QSqlQuery>(m_conexion.database());
-        q->setForwardOnly(true);
-        if (!q->prepare(sql)) {
-            const db::DbError e = db::DbError::fromSql(m_conexion.engine(), q->lastError());
-            q.reset();
-            throw e;
-        }
-    }
+    QSqlQuery *q = &m_sentencias->preparada(sql);
     for (qsizetype i = 0; i < valores.size(); ++i)
         q->bindValue(static_cast<int>(i), m_conexion.toBindValue(valores[i]));
     if (!q->exec())
@@ -145,12 +168,7 @@ QList<NodoMateriales> CargaMateriales::Raices_Propias()
                  ImagenNivel(0), true}};
     }
     QList<NodoMateriales> raices;
-    // Each form of an empty parent on its own, so that both read the index.
-    QSqlQuery &q = ejecutar(RanuraRaices,
-                            QStringLiteral("SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND TIPONODO = 0 AND "
-                                           "CODIGOPADRE IS NULL UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE "
-                                           "IDBD = ? AND TIPONODO = 0 AND CODIGOPADRE = '' ORDER BY 1"),
-                            {m_fuente.valor, m_fuente.valor});
+    QSqlQuery &q = ejecutar(SentenciaRaices(), {m_fuente.valor, m_fuente.valor});
     while (q.next() && seguir())
         raices.append({q.value(0).toString(), m_fuente.descripcion, ImagenNivel(0), true});
     q.finish();
@@ -165,8 +183,7 @@ QList<NodoMateriales> CargaMateriales::Sin_Padre()
     // At the top too: the chapters of a parent that is not in the base, and of an item that
     // hangs from nothing. Each parent is looked for once.
     QStringList padres;
-    QSqlQuery &h = ejecutar(RanuraHuerfanos,
-                            QStringLiteral("SELECT x.PADRE FROM (SELECT DISTINCT c.CODIGOPADRE AS PADRE FROM "
+    QSqlQuery &h = ejecutar(QStringLiteral("SELECT x.PADRE FROM (SELECT DISTINCT c.CODIGOPADRE AS PADRE FROM "
                                            "BD_FIEBDCNODOS c WHERE c.IDBD = ? AND c.TIPONODO = 0 AND c.CODIGOPADRE > '') x "
                                            "WHERE NOT EXISTS (SELECT 1 FROM BD_FIEBDCNODOS p WHERE p.IDBD = ? AND "
                                            "p.CODIGO = x.PADRE) UNION ALL SELECT CODIGO FROM BD_FIEBDCNODOS WHERE IDBD = ? "
@@ -216,15 +233,10 @@ CargaMateriales::Capitulo CargaMateriales::capitulo(const QSqlQuery &q)
     return {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() != 0, q.value(3).toInt() != 0};
 }
 
-QSqlQuery &CargaMateriales::hijosDe(std::size_t ranura, const QString &padre)
-{
-    return ejecutar(ranura, m_sentenciaHijos, {m_fuente.valor, padre});
-}
-
 QList<CargaMateriales::Capitulo> CargaMateriales::capitulosDe(const QString &padre)
 {
     QList<Capitulo> capitulos;
-    QSqlQuery &q = hijosDe(RanuraHijos, padre);
+    QSqlQuery &q = ejecutar(m_sentenciaHijos, {m_fuente.valor, padre});
     while (q.next())
         capitulos.append(capitulo(q));
     q.finish();
@@ -303,8 +315,7 @@ QStringList CargaMateriales::Cadena(const QString &clave)
         int tipoNodo = 0;
     };
     const auto leer = [&](const QString &codigo) {
-        QSqlQuery &q = ejecutar(RanuraNodo,
-                                QStringLiteral("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND "
+        QSqlQuery &q = ejecutar(QStringLiteral("SELECT CODIGOPADRE, TIPONODO FROM BD_FIEBDCNODOS WHERE IDBD = ? AND "
                                                "CODIGO = ? ORDER BY CODIGOPADRE LIMIT 1"),
                                 {m_fuente.valor, codigo});
         Fila f;

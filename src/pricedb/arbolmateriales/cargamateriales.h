@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QSqlQuery;
@@ -34,6 +35,21 @@ struct NodoMateriales {
 // The FIEBDC items a tree is about: materials and machinery (types 20 and 30), or labour (10).
 enum class HojasArbol { Materiales, ManoDeObra };
 
+// The statements of the trees' loaders on one connection, each prepared once and kept while
+// the connection's plans hold, so that a tree built anew (another base chosen) reuses them.
+class SentenciasCarga {
+public:
+    explicit SentenciasCarga(db::Connection &conexion);
+    ~SentenciasCarga();
+    // The statement of the text, prepared (forward-only) when first asked for. Throws DbError.
+    QSqlQuery &preparada(const QString &sql);
+
+private:
+    db::Connection &m_conexion;
+    quint64 m_generacion = 0;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_sentencias;
+};
+
 // Reads the materials tree of one source a level at a time, so that a base of any size opens
 // at once: the top level, then the children of a node when the tree first needs them.
 // - BD_MATERIALES: a root (empty key) whose children are the families, "KUVO." or "KUVOUSU."
@@ -43,7 +59,9 @@ enum class HojasArbol { Materiales, ManoDeObra };
 //   parent, or at the top level when its parent is missing; captioned code - summary.
 class CargaMateriales {
 public:
-    CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas = HojasArbol::Materiales);
+    // Without `sentencias` the loader prepares its own.
+    CargaMateriales(db::Connection &conexion, const FuenteMateriales &fuente, HojasArbol hojas = HojasArbol::Materiales,
+                    std::shared_ptr<SentenciasCarga> sentencias = nullptr);
     ~CargaMateriales();
     CargaMateriales(CargaMateriales &&) noexcept;
 
@@ -72,6 +90,8 @@ public:
     // base, the parent's code): code, summary, whether items of the tree's types hang from it
     // (2) or from a chapter one or two levels below (1), whether chapters hang from it.
     static QString SentenciaHijos(HojasArbol hojas);
+    // The statement that reads the roots of a FIEBDC base (parameters: the base, twice): code.
+    static QString SentenciaRaices();
 
     // The chapter that the item of the code, of the tree's types, hangs from in FIEBDC base
     // `base` (the first in parent order); nullopt when the base has no such item.
@@ -92,8 +112,7 @@ private:
         bool directo = false;      // material items hang from it or from chapters up to two levels below
         bool subcapitulos = false; // has chapters below it
     };
-    QSqlQuery &ejecutar(std::size_t ranura, const QString &sql, const QVariantList &valores);
-    QSqlQuery &hijosDe(std::size_t ranura, const QString &padre);
+    QSqlQuery &ejecutar(const QString &sql, const QVariantList &valores);
     static Capitulo capitulo(const QSqlQuery &q);
     QList<Capitulo> capitulosDe(const QString &padre);
     // Whether items of the tree's types hang somewhere below the chapter; nullopt while the
@@ -112,7 +131,7 @@ private:
     bool m_interrumpida = false;
     // Whether a chapter holds materials below it, as worked out so far.
     QHash<QString, bool> m_conMateriales;
-    std::vector<std::unique_ptr<QSqlQuery>> m_sentencias;
+    std::shared_ptr<SentenciasCarga> m_sentencias;
 };
 
 } // namespace kuvo::pricedb

@@ -110,7 +110,7 @@ bool TFrm_ArbolGeneralMateriales::s_construyendo = false;
 TFrm_ArbolGeneralMateriales::TFrm_ArbolGeneralMateriales(PeticionReconstruccion peticion, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_conexion(conexion())
+      m_conexion(conexion()), m_sentencias(std::make_shared<SentenciasCarga>(m_conexion))
 {
     setObjectName(QStringLiteral("Frm_ArbolGeneralMateriales"));
     setModal(true);
@@ -392,7 +392,7 @@ void TFrm_ArbolGeneralMateriales::Construir_Arbol()
             }
         }
         TreeView1->clear();
-        m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente);
+        m_carga = std::make_unique<CargaMateriales>(m_conexion, m_fuente, HojasArbol::Materiales, m_sentencias);
         m_carga->paso = [this] { return seguirCarga(); };
         // Families by their names in the language's order; a FIEBDC base as its codes go.
         TreeView1->setSortByCaption(!FuentesMateriales::EsBaseFiebdc(m_fuente.valor));

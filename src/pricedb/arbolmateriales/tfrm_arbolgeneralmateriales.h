@@ -165,6 +165,8 @@ private:
     void finCarga();
 
     db::Connection &m_conexion;
+    // Kept across the trees built on it.
+    std::shared_ptr<SentenciasCarga> m_sentencias;
     EvaluacionParametrica m_evaluacion;
     FuenteMateriales m_fuente;
     std::unique_ptr<CargaMateriales> m_carga;

@@ -180,6 +180,33 @@ TEST_F(CargaDelArbol, OnlyChaptersWithMaterialsBelowThemAreShownUnderTheirParent
     EXPECT_TRUE(c.Cadena(QStringLiteral("X")).isEmpty());
 }
 
+TEST_F(CargaDelArbol, TreesBuiltAnewOnKeptStatementsReadEachTheirOwnBaseAndKind)
+{
+    nodo(5, QStringLiteral("R##"), QString(), 0);
+    nodo(5, QStringLiteral("A"), QStringLiteral("R##"), 0);
+    nodo(5, QStringLiteral("A1"), QStringLiteral("A"), 1, 30);
+    nodo(5, QStringLiteral("B"), QStringLiteral("R##"), 0);
+    nodo(5, QStringLiteral("B1"), QStringLiteral("B"), 1, 10);
+    nodo(6, QStringLiteral("S##"), QString(), 0);
+    nodo(6, QStringLiteral("C"), QStringLiteral("S##"), 0);
+    nodo(6, QStringLiteral("C1"), QStringLiteral("C"), 1, 20);
+    const auto sentencias = std::make_shared<SentenciasCarga>(db());
+    const auto primerNivel = [&](int base, HojasArbol hojas) {
+        CargaMateriales c(db(), {base, QStringLiteral("Base")}, hojas, sentencias);
+        const QList<NodoMateriales> raices = c.Raices();
+        return raices.isEmpty() ? QStringList{} : claves(c.Hijos(raices[0].clave, 0));
+    };
+    EXPECT_EQ(primerNivel(5, HojasArbol::Materiales), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(primerNivel(6, HojasArbol::Materiales), QStringList{QStringLiteral("C")});
+    EXPECT_EQ(primerNivel(5, HojasArbol::ManoDeObra), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(primerNivel(5, HojasArbol::Materiales), QStringList{QStringLiteral("A")});
+    // Tables changed under the kept statements: they are prepared again and read what is there.
+    db().execRaw(QStringLiteral("CREATE INDEX IX_PRUEBA_SENTENCIAS ON BD_FIEBDCNODOS (RESUMEN)"));
+    nodo(5, QStringLiteral("D"), QStringLiteral("R##"), 0);
+    nodo(5, QStringLiteral("D1"), QStringLiteral("D"), 1, 20);
+    EXPECT_EQ(primerNivel(5, HojasArbol::Materiales), (QStringList{"A", "D"}));
+}
+
 TEST_F(CargaDelArbol, AChapterWhoseParentIsMissingStandsAtTheTop)
 {
     nodo(5, QStringLiteral("R##"), QString(), 0);
