@@ -3768,6 +3768,22 @@
         <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
         <translation>O formato de %1 «%2» ocupa mais de %3 caracteres. Encurte os textos antes ou depois da numeração.</translation>
     </message>
+    <message>
+        <source>Número sin ceros: 1, 2, 3 ...</source>
+        <translation>Número sem zeros: 1, 2, 3 ...</translation>
+    </message>
+    <message>
+        <source>Dos cifras: 01, 02, 03 ...</source>
+        <translation>Dois algarismos: 01, 02, 03 ...</translation>
+    </message>
+    <message>
+        <source>Tres cifras: 001, 002, 003 ...</source>
+        <translation>Três algarismos: 001, 002, 003 ...</translation>
+    </message>
+    <message>
+        <source>Cuatro cifras: 0001, 0002 ...</source>
+        <translation>Quatro algarismos: 0001, 0002 ...</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::budgets::TSelectTitulsPartidesForm</name>

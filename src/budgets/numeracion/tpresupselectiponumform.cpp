@@ -36,8 +36,15 @@ const QString kColNumero = QStringLiteral("EjemploTvNumPartida");
 const QString kColTexto = QStringLiteral("EjemploTvTexte");
 const QString kSeparador = QStringLiteral(".");
 const QString kPlano = QStringLiteral("%d");
-// The conversion of a list item.
+// The conversion of a list item, and its label as stored.
 constexpr int kConversion = Qt::UserRole;
+constexpr int kEtiqueta = Qt::UserRole + 1;
+// The labels of the delivered formats: stored in Castellano, shown in the interface language.
+[[maybe_unused]] const char *const kEtiquetasEntregadas[] = {
+    QT_TRANSLATE_NOOP("kuvo::budgets::TPresupSelecTipoNumForm", "Número sin ceros: 1, 2, 3 ..."),
+    QT_TRANSLATE_NOOP("kuvo::budgets::TPresupSelecTipoNumForm", "Dos cifras: 01, 02, 03 ..."),
+    QT_TRANSLATE_NOOP("kuvo::budgets::TPresupSelecTipoNumForm", "Tres cifras: 001, 002, 003 ..."),
+    QT_TRANSLATE_NOOP("kuvo::budgets::TPresupSelecTipoNumForm", "Cuatro cifras: 0001, 0002 ...")};
 
 core::TDBKUVO &nucleo()
 {
@@ -262,6 +269,8 @@ void TPresupSelecTipoNumForm::retraducir()
     lbPartida->setText(tr("Partida"));
     for (int i = 0; i < 3; ++i) {
         const Nivel n = nivel(i);
+        for (int f = 0; f < n.numero->count(); ++f)
+            rotularFormato(*n.numero->item(f));
         n.antes->setToolTip(tr("Si delante de la numeración quiere que aparezca algún texto introduzcalo aquí."));
         n.numero->setToolTip(
             tr("Si quiere que la numeración tenga una longitud fija seleccione el formato que corresponda."));
@@ -341,10 +350,20 @@ void TPresupSelecTipoNumForm::cargarFormatos()
         const QString etiqueta = opciones.field("Valor1").asString();
         const QString conversion = opciones.field("Valor2").asString().trimmed();
         for (int i = 0; i < 3; ++i) {
-            auto *item = new QListWidgetItem(etiqueta, nivel(i).numero);
+            auto *item = new QListWidgetItem(nivel(i).numero);
             item->setData(kConversion, conversion);
+            item->setData(kEtiqueta, etiqueta);
+            rotularFormato(*item);
         }
     }
+}
+
+void TPresupSelecTipoNumForm::rotularFormato(QListWidgetItem &item)
+{
+    // A label the user changed has no translation and shows as stored.
+    const QVariant etiqueta = item.data(kEtiqueta);
+    if (etiqueta.isValid())
+        item.setText(tr(etiqueta.toString().toUtf8().constData()));
 }
 
 void TPresupSelecTipoNumForm::cargarNivel(const Nivel &n, const QString &formato)

@@ -8,6 +8,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace kuvo::db {
@@ -97,6 +98,7 @@ private:
     void retraducir();
     void FormShow();
     void cargarFormatos();
+    static void rotularFormato(QListWidgetItem &item);
     void cargarNivel(const Nivel &n, const QString &formato);
     void habilitar();
     void refrescarMuestra();

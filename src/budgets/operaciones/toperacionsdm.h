@@ -146,6 +146,7 @@ private:
     CostesLinea costesLinea(const std::function<double(const char *)> &valor);
     core::MaterialesLinea materialesDe(int idProyect, int numreg);
     void escribirCabecera(db::Dataset &linea);
+    void reglasAntesDeGrabar(db::Dataset &linea, const std::function<void()> &deshacer);
 
     static TOperacionsDm *s_instance;
     core::TDBKUVO &m_core;

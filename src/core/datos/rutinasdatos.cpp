@@ -69,24 +69,33 @@ void ReabrirEnPosicion(db::Dataset &dataset)
     }
 }
 
-bool LocalizarRegistro(db::Dataset &dataset, const QString &field, const QVariant &value)
+namespace {
+
+bool localizar(db::Dataset &dataset, const QString &fields, const QVariantList &values)
 {
     bool found = false;
     {
         QuietControls quiet(dataset);
         dataset.last(); // every row is read
         dataset.first();
-        found = dataset.locate(field, {value});
+        found = dataset.locate(fields, values);
         // A row another workstation added after these rows were read: read them again.
         if (!found && !dataset.isEditing() && dataset.refresh()) {
             dataset.last();
             dataset.first();
-            found = dataset.locate(field, {value});
+            found = dataset.locate(fields, values);
         }
     }
     if (!found) // deleted meanwhile, or never there
         MostrarMensajeInfo(slKuvo("IDS_0"));
     return found;
+}
+
+} // namespace
+
+bool LocalizarRegistro(db::Dataset &dataset, const QString &field, const QVariant &value)
+{
+    return localizar(dataset, field, {value});
 }
 
 bool RelocalizarRegistro(db::Dataset &dataset, const QString &field)
@@ -96,10 +105,12 @@ bool RelocalizarRegistro(db::Dataset &dataset, const QString &field)
 
 bool ReleerEnRegistro(db::Dataset &dataset, const QString &field)
 {
-    const QVariant value = dataset.field(field).value();
+    QVariantList values;
+    for (const QString &f : field.split(u';'))
+        values << dataset.field(f).value();
     if (!dataset.isEditing())
         dataset.refresh();
-    return LocalizarRegistro(dataset, field, value);
+    return localizar(dataset, field, values);
 }
 
 void CopiarCampoTexto(const db::Field &target, const db::Field &source)

@@ -26,7 +26,8 @@ void ReabrirEnPosicion(db::Dataset &dataset);
 bool LocalizarRegistro(db::Dataset &dataset, const QString &field, const QVariant &value);
 bool RelocalizarRegistro(db::Dataset &dataset, const QString &field);
 // What a picker accepts: its list read again from the database, on the row of the field's
-// current value as it stands now; told, and false, when another workstation deleted it.
+// current value (of each field of "A;B") as it stands now; told, and false, when another
+// workstation deleted it.
 bool ReleerEnRegistro(db::Dataset &dataset, const QString &field);
 void CopiarCampoTexto(const db::Field &target, const db::Field &source);
 

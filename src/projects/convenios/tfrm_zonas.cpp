@@ -1,6 +1,7 @@
 #include "projects/convenios/tfrm_zonas.h"
 
 #include "core/ajustes/configuracion.h"
+#include "core/datos/rutinasdatos.h"
 #include "core/lib/mensajes.h"
 #include "platform/db/dberror.h"
 #include "platform/db/money.h"
@@ -462,6 +463,10 @@ bool TFrm_Zonas::eventFilter(QObject *watched, QEvent *event)
 void TFrm_Zonas::accept()
 {
     if (!m_enlace->confirmarEdicion() || !tbZonas->checkBrowseMode())
+        return;
+    // The agreement as the database holds it now: another workstation may have changed its
+    // amounts, or deleted it, since the list was read.
+    if (!tbZonas->isEmpty() && !core::ReleerEnRegistro(*tbZonas, QStringLiteral("PROVINCIA;CONVENIO")))
         return;
     QDialog::accept();
 }

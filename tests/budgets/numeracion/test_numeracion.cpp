@@ -4,6 +4,8 @@
 
 #include "platform/db/memdataset.h"
 #include "platform/db/tabledataset.h"
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 #include "platform/ui/datagrid.h"
 
 #include "dialogscript.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <functional>
 #include <string>
@@ -378,6 +381,27 @@ TEST_F(Numeracion, TheNumberFormatsAreTheDeliveredChoices)
                                       QStringLiteral("Dos cifras: 01, 02, 03 ..."),
                                       QStringLiteral("Tres cifras: 001, 002, 003 ..."),
                                       QStringLiteral("Cuatro cifras: 0001, 0002 ...")}));
+}
+
+// Their labels follow the interface language, also when it changes with the dialog open.
+TEST_F(Numeracion, TheNumberFormatLabelsFollowTheInterfaceLanguage)
+{
+    auto &idiomas = i18n::LanguageManager::instance();
+    ASSERT_TRUE(idiomas.setLanguage(i18n::Ingles));
+    const auto castellano = qScopeGuard([&] { idiomas.setLanguage(i18n::Castellano); });
+    QStringList ingles, vuelta;
+    mostrar([&](Dialogo &d) {
+        for (int i = 0; i < d.PartANumeroLb->count(); ++i)
+            ingles << d.PartANumeroLb->item(i)->text();
+        idiomas.setLanguage(i18n::Castellano);
+        vuelta << d.PartCNumeroLb->item(1)->text();
+        d.reject();
+    });
+    EXPECT_EQ(ingles, (QStringList{QStringLiteral("Number without zeros: 1, 2, 3 ..."),
+                                   QStringLiteral("Two digits: 01, 02, 03 ..."),
+                                   QStringLiteral("Three digits: 001, 002, 003 ..."),
+                                   QStringLiteral("Four digits: 0001, 0002 ...")}));
+    EXPECT_EQ(vuelta, QStringList{QStringLiteral("Dos cifras: 01, 02, 03 ...")});
 }
 
 // The one call the budget editors make.

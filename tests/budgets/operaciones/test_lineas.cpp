@@ -1,5 +1,6 @@
 // The line dataset of the own-kind line store: its header rows, the rules before a line is
 // posted and the values shown for each line.
+#include "falloprovocado.h"
 #include "operacionesfixture.h"
 
 #include "pricedb/operaciones/tablasoperaciones.h"
@@ -163,6 +164,56 @@ TEST_F(OperacionesTest, TheMeasurementCheckAdjustsASingleFactorAndRefusesADecomp
             EXPECT_DOUBLE_EQ(guardado(1, 1, "MEDICION"), 1);
             t.cancel();
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(OperacionesTest, ALineThatCannotBeWrittenLeavesItsMeasurementLinesAsTheyWere)
+{
+    struct Caso {
+        const char *nombre;
+        bool nueva;            // a line appended, else the stored one edited
+        bool conMedicion;      // with one single-factor measurement line to adjust
+        QStringList despues;   // its measurement lines once written
+    };
+    const QList<Caso> casos = {
+        {"single factor adjusted", false, true, {"5 0 0 0 = 5 Medida"}},
+        {"measurement line added", false, false, {"5 0 0 0 = 5 Medición Partida"}},
+        {"new line", true, false, {"5 0 0 0 = 5 Medición Partida"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        obra(1);
+        if (!c.nueva)
+            partida(1, 1, 1, 1, 1, {{"MEDICION", 3.0}, {"T_PRECIO_UD", 10.0}});
+        if (c.conMedicion)
+            medicion(1, 1, 1, 3, 0, 0, 0, 3);
+        const QStringList antes = mediciones(1, 1);
+        db::TableDataset &t = lineasTb();
+        if (c.nueva) {
+            ASSERT_TRUE(t.open());
+            ASSERT_TRUE(t.append());
+            t.field("IDPROYECT").setValue(1);
+            t.field("NUMREG").setValue(1);
+        } else {
+            enLinea(1);
+            ASSERT_TRUE(t.edit());
+        }
+        t.field("MEDICION").setValue(5.0);
+        {
+            FalloProvocado fallo(db(), QStringLiteral("REN_PROY"), QLatin1String(c.nueva ? "INSERT" : "UPDATE"),
+                                 QStringLiteral("NEW.NUMREG = 1"));
+            EXPECT_THROW(t.post(), db::DbError);
+        }
+        EXPECT_EQ(mediciones(1, 1), antes);
+        EXPECT_EQ(db().transactionDepth(), 0);
+        // Written again once the write can succeed: both change together.
+        ASSERT_TRUE(t.isEditing());
+        ASSERT_TRUE(t.post());
+        EXPECT_EQ(mediciones(1, 1), c.despues);
+        EXPECT_DOUBLE_EQ(guardado(1, 1, "MEDICION"), 5);
+        EXPECT_EQ(db().transactionDepth(), 0);
         TearDown();
         SetUp();
     }

@@ -372,6 +372,31 @@ TEST_F(Convenios, AProjectTakesTheChosenAgreement)
     EXPECT_TRUE(guion.shown().isEmpty());
 }
 
+TEST_F(Convenios, AnAgreementDeletedOrChangedElsewhereIsNotCopiedFromTheOldList)
+{
+    Cargar_Datos_Entregados_Convenios(db());
+    db::TableDataset &p = proyectoNuevo("España", "Sevilla");
+    auto otra = connect(settings);
+    EXPECT_TRUE(elegir(
+        p,
+        [&](TFrm_Zonas &f) -> int {
+            EXPECT_EQ(f.tbZonas->field("PROVINCIA").asString(), QStringLiteral("Sevilla"));
+            otra->execute(db::SqlStatement("DELETE FROM BD_ZONA WHERE PROVINCIA = 'Sevilla'"));
+            otra->execute(db::SqlStatement("UPDATE BD_ZONA SET PBASE_OP = 123.45 WHERE PROVINCIA = 'Valencia'"));
+            f.Btn_Aceptar->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.tbZonas->recordCount(), 5);
+            EXPECT_TRUE(f.tbZonas->locate(QStringLiteral("PROVINCIA"), {QStringLiteral("Valencia")}));
+            f.Btn_Aceptar->click();
+            return f.result();
+        },
+        [](DialogScript &guion) {
+            guion.answerMessage(ui::Answer::Ok, QStringLiteral("No se ha podido localizar el registro."));
+        }));
+    EXPECT_EQ(p.field("ZONA_PROV").asString(), QStringLiteral("Valencia"));
+    EXPECT_EQ(p.field("ZBASE_OP").asMoney(), money("123.45"));
+}
+
 TEST_F(Convenios, TheReportPrintsTheProjectsStoredAgreement)
 {
     db::MemDataset &cfg = core::tb_config();
