@@ -1,6 +1,7 @@
 #include "budgets/operaciones/toperacionsdm.h"
 
 #include "budgets/operaciones/cambiolineas.h"
+#include "budgets/operaciones/lineasentransaccion.h"
 
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/ajustes/tfprogressdialog.h"
@@ -85,69 +86,6 @@ void insertarMedicionUnica(db::Connection &c, int id, int numreg, double medicio
     c.execute(s);
 }
 
-// The line dataset. The measurement lines and chapter rows its rules before a post write, and
-// the line's own write, are one transaction: the rules leave it open, the write ends it, so a
-// line that cannot be written leaves its measurement lines as they were.
-class LineasPropias final : public db::TableDataset {
-public:
-    using db::TableDataset::TableDataset;
-    ~LineasPropias() override { deshacer(); }
-
-    void empezar(db::Connection &c)
-    {
-        deshacer();
-        m_escritura.emplace(c);
-    }
-    void terminar()
-    {
-        if (!m_escritura)
-            return;
-        const auto fin = qScopeGuard([&] { m_escritura.reset(); });
-        m_escritura->commit();
-    }
-    void deshacer() noexcept
-    {
-        if (!m_escritura)
-            return;
-        try {
-            m_escritura->rollback();
-        } catch (...) {
-            // the failure that brought us here is the one reported
-        }
-        m_escritura.reset();
-    }
-
-protected:
-    void writeInsert(const QVariant *values, const std::vector<char> &changed) override
-    {
-        escribir([&] { db::TableDataset::writeInsert(values, changed); });
-    }
-    void writeUpdate(const QVariant *old, const QVariant *values, const std::vector<char> &changed) override
-    {
-        escribir([&] { db::TableDataset::writeUpdate(old, values, changed); });
-    }
-
-private:
-    template <class F>
-    void escribir(F &&escritura)
-    {
-        try {
-            escritura();
-        } catch (...) {
-            deshacer();
-            throw;
-        }
-        terminar();
-    }
-
-    std::optional<db::Transaction> m_escritura;
-};
-
-LineasPropias &lineasPropias(db::TableDataset &lineas)
-{
-    return static_cast<LineasPropias &>(lineas);
-}
-
 } // namespace
 
 QString Texto_Medicion_Partida()
@@ -208,7 +146,7 @@ TOperacionsDm::TOperacionsDm(core::TDBKUVO &core, TPartidesDm &partides, QObject
     setObjectName(QStringLiteral("OperacionsDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_lineas = std::make_unique<LineasPropias>(c, QStringLiteral("REN_PROY"));
+    m_lineas = std::make_unique<LineasEnTransaccion>(c, QStringLiteral("REN_PROY"));
     m_lineas->setObjectName(QStringLiteral("PartidesProjecteTb"));
     m_lineas->setIndexName(QStringLiteral("PARTIDA"));
     m_lineas->excludeColumns(QLatin1String(kColumnasNoLeidas));
@@ -287,25 +225,10 @@ void TOperacionsDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
 {
     if (!linea.isEditing())
         return;
-    if (&linea != m_lineas.get()) {
-        // Another dataset over the lines: the rules in a transaction of their own.
-        db::Transaction tx(m_core.dbKuvoConst2());
-        reglasAntesDeGrabar(linea, [&tx] { tx.rollback(); });
-        tx.commit();
-        return;
-    }
     // A refused line, or one whose write fails, leaves its measurement lines and chapter as they
     // were: the write itself ends this transaction.
-    LineasPropias &lineas = lineasPropias(*m_lineas);
-    lineas.empezar(m_core.dbKuvoConst2());
-    try {
-        reglasAntesDeGrabar(linea, [&lineas] { lineas.deshacer(); });
-    } catch (...) {
-        lineas.deshacer();
-        throw;
-    }
-    if (!linea.isModified())
-        lineas.terminar(); // nothing to write: no write ends it
+    LineasEnTransaccion::Antes_De_Grabar(m_core.dbKuvoConst2(), linea,
+                                         [&](const std::function<void()> &deshacer) { reglasAntesDeGrabar(linea, deshacer); });
 }
 
 void TOperacionsDm::reglasAntesDeGrabar(db::Dataset &linea, const std::function<void()> &deshacer)

@@ -1,6 +1,7 @@
 #include "budgets_quick_fiebdc/fiebdc/tpresupfiebdcdm.h"
 
 #include "budgets/operaciones/cambiolineas.h"
+#include "budgets/operaciones/lineasentransaccion.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "budgets_quick_fiebdc/comun/lineascomunes.h"
@@ -180,7 +181,7 @@ TPresupFIEBDCDm::TPresupFIEBDCDm(core::TDBKUVO &core, budgets::TPartidesDm &part
     setObjectName(QStringLiteral("PresupFIEBDCDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_lineas = std::make_unique<db::TableDataset>(c, QStringLiteral("REN_PROY"));
+    m_lineas = std::make_unique<budgets::LineasEnTransaccion>(c, QStringLiteral("REN_PROY"));
     m_lineas->setObjectName(QStringLiteral("PartidesProjecteTb"));
     m_lineas->setIndexName(QStringLiteral("PARTIDA"));
     for (const char *n : {"CostUdMoReg", "CostUdMatReg", "CostUdMaqReg", "PreuOpeUd", "PreuOpe", "BfoReg", "CostOperTotal",
@@ -578,30 +579,31 @@ void TPresupFIEBDCDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
 {
     if (!linea.isEditing())
         return;
-    // A refused row leaves its measurement lines as they were.
-    db::Transaction tx(m_core.dbKuvoConst2());
-    const int tipus = linea.field("Tipus").asInt();
-    const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUnidadObra;
-    if (!cabecera
-        && !budgets::Validar_Medicion(m_core.dbKuvoConst2(), linea,
-                                      tr("No se pueden modificar directamente las mediciones descompuestas.")))
-        throw db::Abort();
-    // A negative quantity stands (a deduction); only the unit price is refused.
-    if (linea.field("T_PRECIO_UD").asDouble() < 0.0) {
-        tx.rollback();
-        core::MostrarMensajeError(tr("Los datos de precio/unidad no pueden ser negativos. "));
-        throw db::Abort();
-    }
-    linea.field("MEDICION").setValue(r2(linea.field("MEDICION").asDouble()));
-    linea.field("T_PRECIO_UD").setValue(r4(linea.field("T_PRECIO_UD").asDouble()));
-    if (cabecera)
-        for (const char *n : {"MEDICION", "T_PRECIO_UD", "TpcCRMO", "TpcCRMAT", "TpcCRMAQ", "TpcCRBfo"})
-            linea.field(QLatin1String(n)).clear();
-    Calcular_Linea(linea);
-    Texto_De_Memo(linea);
-    if (!m_numeracion.AutoNumerar && Partir_Codigo_Usuario(linea, m_numeracion))
-        m_codigoCabecera = true;
-    tx.commit();
+    // A refused row, or one whose write fails, leaves its measurement lines as they were: the
+    // write itself ends this transaction.
+    budgets::LineasEnTransaccion::Antes_De_Grabar(m_core.dbKuvoConst2(), linea, [&](const std::function<void()> &deshacer) {
+        const int tipus = linea.field("Tipus").asInt();
+        const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUnidadObra;
+        if (!cabecera
+            && !budgets::Validar_Medicion(m_core.dbKuvoConst2(), linea,
+                                          tr("No se pueden modificar directamente las mediciones descompuestas.")))
+            throw db::Abort();
+        // A negative quantity stands (a deduction); only the unit price is refused.
+        if (linea.field("T_PRECIO_UD").asDouble() < 0.0) {
+            deshacer(); // before the message, not while it shows
+            core::MostrarMensajeError(tr("Los datos de precio/unidad no pueden ser negativos. "));
+            throw db::Abort();
+        }
+        linea.field("MEDICION").setValue(r2(linea.field("MEDICION").asDouble()));
+        linea.field("T_PRECIO_UD").setValue(r4(linea.field("T_PRECIO_UD").asDouble()));
+        if (cabecera)
+            for (const char *n : {"MEDICION", "T_PRECIO_UD", "TpcCRMO", "TpcCRMAT", "TpcCRMAQ", "TpcCRBfo"})
+                linea.field(QLatin1String(n)).clear();
+        Calcular_Linea(linea);
+        Texto_De_Memo(linea);
+        if (!m_numeracion.AutoNumerar && Partir_Codigo_Usuario(linea, m_numeracion))
+            m_codigoCabecera = true;
+    });
 }
 
 void TPresupFIEBDCDm::PartidesProjecteTbAfterPost(db::Dataset &linea)

@@ -4,6 +4,7 @@
 #include "budgets_quick_fiebdc/comun/lineascomunes.h"
 
 #include "budgets/operaciones/cambiolineas.h"
+#include "budgets/operaciones/lineasentransaccion.h"
 #include "budgets/operaciones/toperacionsdm.h"
 #include "budgets/partidas/tpartidesdm.h"
 #include "core/ajustes/tfprogressdialog.h"
@@ -86,7 +87,7 @@ TPresupRapidDm::TPresupRapidDm(core::TDBKUVO &core, budgets::TPartidesDm &partid
     setObjectName(QStringLiteral("PresupRapidDm"));
     db::Connection &c = core.dbKuvoConst2();
 
-    m_lineas = std::make_unique<db::TableDataset>(c, QStringLiteral("REN_PROY"));
+    m_lineas = std::make_unique<budgets::LineasEnTransaccion>(c, QStringLiteral("REN_PROY"));
     m_lineas->setObjectName(QStringLiteral("PartidesProjecteTb"));
     m_lineas->setIndexName(QStringLiteral("PARTIDA"));
     m_lineas->excludeColumns(columnasNoLeidas());
@@ -168,32 +169,33 @@ void TPresupRapidDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
 {
     if (!linea.isEditing())
         return;
-    // A refused row leaves its measurement lines as they were.
-    db::Transaction tx(m_core.dbKuvoConst2());
-    const int tipus = linea.field("Tipus").asInt();
-    const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUnidadObra;
-    // Header rows carry no quantity, so no measurement lines either.
-    if (!cabecera
-        && !budgets::Validar_Medicion(m_core.dbKuvoConst2(), linea,
-                                      tr("No se pueden modificar directamente las mediciones descompuestas.")))
-        throw db::Abort();
-    if (linea.field("MEDICION").asDouble() < 0.0 || linea.field("T_PRECIO_UD").asDouble() < 0.0) {
-        tx.rollback();
-        core::MostrarMensajeError(tr("Los datos de Medición y precio/unidad no pueden ser negativos. "));
-        throw db::Abort();
-    }
-    linea.field("MEDICION").setValue(r2(linea.field("MEDICION").asDouble()));
-    linea.field("T_PRECIO_UD").setValue(r4(linea.field("T_PRECIO_UD").asDouble()));
-    if (cabecera) {
-        linea.field("MEDICION").clear();
-        linea.field("T_PRECIO_UD").clear();
-    }
-    Calcular_Precio_Operacion(linea);
-    Texto_De_Memo(linea);
+    // A refused row, or one whose write fails, leaves its measurement lines as they were: the
+    // write itself ends this transaction.
+    budgets::LineasEnTransaccion::Antes_De_Grabar(m_core.dbKuvoConst2(), linea, [&](const std::function<void()> &deshacer) {
+        const int tipus = linea.field("Tipus").asInt();
+        const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUnidadObra;
+        // Header rows carry no quantity, so no measurement lines either.
+        if (!cabecera
+            && !budgets::Validar_Medicion(m_core.dbKuvoConst2(), linea,
+                                          tr("No se pueden modificar directamente las mediciones descompuestas.")))
+            throw db::Abort();
+        if (linea.field("MEDICION").asDouble() < 0.0 || linea.field("T_PRECIO_UD").asDouble() < 0.0) {
+            deshacer(); // before the message, not while it shows
+            core::MostrarMensajeError(tr("Los datos de Medición y precio/unidad no pueden ser negativos. "));
+            throw db::Abort();
+        }
+        linea.field("MEDICION").setValue(r2(linea.field("MEDICION").asDouble()));
+        linea.field("T_PRECIO_UD").setValue(r4(linea.field("T_PRECIO_UD").asDouble()));
+        if (cabecera) {
+            linea.field("MEDICION").clear();
+            linea.field("T_PRECIO_UD").clear();
+        }
+        Calcular_Precio_Operacion(linea);
+        Texto_De_Memo(linea);
 
-    if (Numeracion_Manual() && Partir_Codigo_Usuario(linea, m_numeracion))
-        m_codigoCabecera = true;
-    tx.commit();
+        if (Numeracion_Manual() && Partir_Codigo_Usuario(linea, m_numeracion))
+            m_codigoCabecera = true;
+    });
 }
 
 void TPresupRapidDm::PartidesProjecteTbAfterPost(db::Dataset &linea)

@@ -1,5 +1,6 @@
 // The FIEBDC lines: their decompositions priced level by level up to the line, the cascade in one
 // piece, the rules of a posted line, the manual codes and the bulk change without recalculation.
+#include "falloprovocado.h"
 #include "fiebdcfixture.h"
 
 #include <QSqlQuery>
@@ -228,6 +229,70 @@ TEST_F(DatosFiebdc, APostedLineIsCheckedRoundedAndShownWithItsFigures)
         EXPECT_DOUBLE_EQ(enLinea(1, "T_PRECIO_UD"), 1.2346);
     }
     lineas().close();
+}
+
+TEST_F(DatosFiebdc, ALineThatCannotBeWrittenLeavesItsMeasurementLinesAsTheyWere)
+{
+    // "count PIGUAL LARGO total" of line 1's measurement lines.
+    const auto medido = [this] {
+        QSqlQuery q = db().exec(db::SqlStatement("SELECT COUNT(*), SUM(PIGUAL), SUM(LARGO), SUM(TOTAL) FROM REN_MEDI "
+                                                 "WHERE IDPROYECT = 1 AND NUMREG = 1"));
+        q.next();
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(q.value(0).toInt())
+            .arg(q.value(1).toDouble())
+            .arg(q.value(2).toDouble())
+            .arg(q.value(3).toDouble());
+    };
+    struct Caso {
+        const char *nombre;
+        bool nueva;       // a line appended, else the stored one edited
+        bool conMedicion; // with one single-factor measurement line to adjust
+        QString despues;  // its measurement lines once written
+    };
+    const QList<Caso> casos = {
+        {"single factor adjusted", false, true, QStringLiteral("1 0 5 5")},
+        {"measurement line added", false, false, QStringLiteral("1 5 0 5")},
+        {"new line", true, false, QStringLiteral("1 5 0 5")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        capitulo(1, 1);
+        uobra(1, 1, 1);
+        if (!c.nueva)
+            lineaFiebdc(1, 1, 2);
+        if (c.conMedicion)
+            dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_MEDI (IDPROYECT, NUMREG, IDMEDI, PIGUAL, LARGO, TOTAL, "
+                                              "ESMEDICIO) VALUES (1, 1, 1, 0, 2, 2, TRUE)"));
+        lineas().open();
+        const QString antes = medido();
+        if (c.nueva) {
+            lineas().last();
+            ASSERT_TRUE(lineas().append());
+            for (const char *n : {"CodPartA", "CodPartB", "CodPartC"})
+                lineas().field(QLatin1String(n)).setValue(1);
+        } else {
+            ASSERT_TRUE(lineas().locate(QStringLiteral("NUMREG"), {1}));
+            ASSERT_TRUE(lineas().edit());
+        }
+        lineas().field("MEDICION").setValue(5.0);
+        {
+            FalloProvocado fallo(db(), QStringLiteral("REN_PROY"), QLatin1String(c.nueva ? "INSERT" : "UPDATE"),
+                                 QStringLiteral("NEW.NUMREG = 1"));
+            EXPECT_THROW(lineas().post(), db::DbError);
+        }
+        EXPECT_EQ(medido(), antes);
+        EXPECT_EQ(db().transactionDepth(), 0);
+        // Written again once the write can succeed: both change together.
+        ASSERT_TRUE(lineas().isEditing());
+        ASSERT_TRUE(lineas().post());
+        EXPECT_EQ(medido(), c.despues);
+        EXPECT_DOUBLE_EQ(enLinea(1, "MEDICION"), 5);
+        EXPECT_EQ(db().transactionDepth(), 0);
+        lineas().close();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(DatosFiebdc, AChapterCodeTypedByHandRunsOnThroughTheChaptersThatFollowAndIsBound)

@@ -1,6 +1,7 @@
 // The lines of a quick budget: a new row's values, the rules of a post (measurement check,
 // refusals, rounding, the line's price), the manual codes carried through what follows, the
 // structure kept on closing, and the bulk change.
+#include "falloprovocado.h"
 #include "rapidofixture.h"
 
 #include "projects/ficha/tfrm_perfil_precios.h"
@@ -163,6 +164,58 @@ TEST_F(LineasRapido, ANegativeOrDecomposedQuantityIsRefusedWithTheRowLeftAsTyped
         lineas().cancel();
         EXPECT_DOUBLE_EQ(guardado(1, "MEDICION"), 4.5);
         EXPECT_DOUBLE_EQ(guardado(1, "T_PRECIO_UD"), 10);
+    }
+}
+
+TEST_F(LineasRapido, ALineThatCannotBeWrittenLeavesItsMeasurementLinesAsTheyWere)
+{
+    struct Caso {
+        const char *nombre;
+        bool nueva;          // a line appended, else the stored one edited
+        bool conMedicion;    // with one single-factor measurement line to adjust
+        QStringList despues; // its measurement lines once written
+    };
+    const QList<Caso> casos = {
+        {"single factor adjusted", false, true, {"0 5 0 0 = 5"}},
+        {"measurement line added", false, false, {"5 0 0 0 = 5"}},
+        {"new line", true, false, {"5 0 0 0 = 5"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        obraRapida();
+        capitulo(1, 1);
+        uobra(1, 1, 1);
+        lineas().open();
+        if (!c.nueva) {
+            ASSERT_TRUE(nueva(1, 1, 1, 2, 10));
+            dm->Ejecutar_SQL(db::SqlStatement(c.conMedicion ? "UPDATE REN_MEDI SET PIGUAL = 0, LARGO = 2 WHERE IDPROYECT = 1"
+                                                            : "DELETE FROM REN_MEDI WHERE IDPROYECT = 1"));
+        }
+        const QStringList antes = mediciones(1);
+        if (c.nueva) {
+            lineas().last();
+            ASSERT_TRUE(lineas().append());
+            for (const char *n : {"CodPartA", "CodPartB", "CodPartC"})
+                lineas().field(QLatin1String(n)).setValue(1);
+        } else {
+            ASSERT_TRUE(lineas().edit());
+        }
+        lineas().field("MEDICION").setValue(5.0);
+        {
+            FalloProvocado fallo(db(), QStringLiteral("REN_PROY"), QLatin1String(c.nueva ? "INSERT" : "UPDATE"),
+                                 QStringLiteral("NEW.NUMREG = 1"));
+            EXPECT_THROW(lineas().post(), db::DbError);
+        }
+        EXPECT_EQ(mediciones(1), antes);
+        EXPECT_EQ(db().transactionDepth(), 0);
+        // Written again once the write can succeed: both change together.
+        ASSERT_TRUE(lineas().isEditing());
+        ASSERT_TRUE(lineas().post());
+        EXPECT_EQ(mediciones(1), c.despues);
+        EXPECT_DOUBLE_EQ(guardado(1, "MEDICION"), 5);
+        EXPECT_EQ(db().transactionDepth(), 0);
+        TearDown();
+        SetUp();
     }
 }
 
