@@ -9342,6 +9342,152 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormListControlPresencia</name>
+    <message>
+        <source>Horas de Presencia</source>
+        <translation>Hores de Presència</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Hores Extres</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Control de Presència</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obrer</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viatges</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>H. Falta</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaObrero</name>
+    <message>
+        <source>TOTAL OBRERO:</source>
+        <translation>TOTAL OBRER:</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <comment>IDS_0</comment>
+        <translation>Obrer: </translation>
+    </message>
+    <message>
+        <source>Categoría: </source>
+        <comment>IDS_1</comment>
+        <translation>Categoria: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaProyecto</name>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>TOTAL PROJECTE:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Projecte: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresencia</name>
+    <message>
+        <source>Resumen de Presencia</source>
+        <translation>Resum de Presència</translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>TOTAL PROJECTE:</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hores</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>H. Extras</source>
+        <translation>H. Extres</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viatges</translation>
+    </message>
+    <message>
+        <source>T.Horas</source>
+        <translation>T.Hores</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <translation>T.Import</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>H. Falta</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Projecte: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaProyecto</name>
+    <message>
+        <source>Obrero</source>
+        <translation>Obrer</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaReferencias</name>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
     <message>
         <source>Comparativo de Mano de Obra</source>
@@ -9511,7 +9657,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Vº.Bº. Jefe de Obra</source>
-        <translation>Vist i plau Cap d'Obra</translation>
+        <translation>Vist i plau Cap d&apos;Obra</translation>
     </message>
     <message>
         <source>Vº.Bº. Facultativo</source>
@@ -9783,6 +9929,10 @@ El logotip ha de fer 100x300 píxels.</translation>
         <source>No se ha podido borrar la ficha de presencia: %1</source>
         <translation>No s&apos;ha pogut esborrar la fitxa de presència: %1</translation>
     </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <translation>La llista de resultats és buida. No hi ha res a imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::followup::TFormPresenciaFicha</name>
@@ -10040,6 +10190,119 @@ El logotip ha de fer 100x300 píxels.</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaListados</name>
+    <message>
+        <source>Listados de Presencia</source>
+        <translation>Llistats de Presència</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccioneu el llistat que vulgueu visualitzar</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Obrero</source>
+        <translation>Control de Presència per Obrer</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Proyecto</source>
+        <translation>Control de Presència per Projecte</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyecto</source>
+        <translation>Resum per Projecte</translation>
+    </message>
+    <message>
+        <source>Resumen por Referencias</source>
+        <translation>Resum per Referències</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opcions:</translation>
+    </message>
+    <message>
+        <source>Semanal</source>
+        <comment>IDS_8</comment>
+        <translation>Setmanal</translation>
+    </message>
+    <message>
+        <source>Quincenal</source>
+        <comment>IDS_18</comment>
+        <translation>Quinzenal</translation>
+    </message>
+    <message>
+        <source>Mensual</source>
+        <comment>IDS_13</comment>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Referencias</source>
+        <comment>IDS_31</comment>
+        <translation>Referències</translation>
+    </message>
+    <message>
+        <source>Imprimir Observaciones</source>
+        <translation>Imprimir Observacions</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Control de Presencia.</source>
+        <comment>IDS_6</comment>
+        <translation>Control de Presència.</translation>
+    </message>
+    <message>
+        <source>Criterio de selección:</source>
+        <comment>IDS_7</comment>
+        <translation>Criteri de selecció:</translation>
+    </message>
+    <message>
+        <source>Semana:</source>
+        <comment>IDS_9</comment>
+        <translation>Setmana:</translation>
+    </message>
+    <message>
+        <source>Total Semana:</source>
+        <comment>IDS_12</comment>
+        <translation>Total Setmana:</translation>
+    </message>
+    <message>
+        <source>Quincena:</source>
+        <comment>IDS_19</comment>
+        <translation>Quinzena:</translation>
+    </message>
+    <message>
+        <source>Total Quincena:</source>
+        <comment>IDS_22</comment>
+        <translation>Total Quinzena:</translation>
+    </message>
+    <message>
+        <source>Mes:</source>
+        <comment>IDS_14</comment>
+        <translation>Mes:</translation>
+    </message>
+    <message>
+        <source>Total Mes:</source>
+        <comment>IDS_17</comment>
+        <translation>Total Mes:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_33</comment>
+        <translation>Referència:</translation>
+    </message>
+    <message>
+        <source>Total Referencia:</source>
+        <comment>IDS_34</comment>
+        <translation>Total Referència:</translation>
     </message>
 </context>
 <context>

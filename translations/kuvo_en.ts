@@ -9342,6 +9342,152 @@ The logo must be 100x300 pixels.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormListControlPresencia</name>
+    <message>
+        <source>Horas de Presencia</source>
+        <translation>Attendance Hours</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Attendance Control</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>Abs. H.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaObrero</name>
+    <message>
+        <source>TOTAL OBRERO:</source>
+        <translation>WORKER TOTAL:</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <comment>IDS_0</comment>
+        <translation>Worker: </translation>
+    </message>
+    <message>
+        <source>Categoría: </source>
+        <comment>IDS_1</comment>
+        <translation>Category: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaProyecto</name>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>PROJECT TOTAL:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Project: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresencia</name>
+    <message>
+        <source>Resumen de Presencia</source>
+        <translation>Attendance Summary</translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>PROJECT TOTAL:</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>H. Extras</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>T.Horas</source>
+        <translation>T.Hours</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <translation>T.Amount</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>Abs. H.</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Project: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaProyecto</name>
+    <message>
+        <source>Obrero</source>
+        <translation>Worker</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaReferencias</name>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
     <message>
         <source>Comparativo de Mano de Obra</source>
@@ -9783,6 +9929,10 @@ The logo must be 100x300 pixels.</translation>
         <source>No se ha podido borrar la ficha de presencia: %1</source>
         <translation>The attendance card could not be deleted: %1</translation>
     </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <translation>The list of results is empty. There is nothing to print.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::followup::TFormPresenciaFicha</name>
@@ -10040,6 +10190,119 @@ The logo must be 100x300 pixels.</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaListados</name>
+    <message>
+        <source>Listados de Presencia</source>
+        <translation>Attendance Listings</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Select the listing you want to view</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Obrero</source>
+        <translation>Attendance Control by Worker</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Proyecto</source>
+        <translation>Attendance Control by Project</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyecto</source>
+        <translation>Summary by Project</translation>
+    </message>
+    <message>
+        <source>Resumen por Referencias</source>
+        <translation>Summary by References</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Semanal</source>
+        <comment>IDS_8</comment>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Quincenal</source>
+        <comment>IDS_18</comment>
+        <translation>Fortnightly</translation>
+    </message>
+    <message>
+        <source>Mensual</source>
+        <comment>IDS_13</comment>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Referencias</source>
+        <comment>IDS_31</comment>
+        <translation>References</translation>
+    </message>
+    <message>
+        <source>Imprimir Observaciones</source>
+        <translation>Print Remarks</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Control de Presencia.</source>
+        <comment>IDS_6</comment>
+        <translation>Attendance Control.</translation>
+    </message>
+    <message>
+        <source>Criterio de selección:</source>
+        <comment>IDS_7</comment>
+        <translation>Selection criteria:</translation>
+    </message>
+    <message>
+        <source>Semana:</source>
+        <comment>IDS_9</comment>
+        <translation>Week:</translation>
+    </message>
+    <message>
+        <source>Total Semana:</source>
+        <comment>IDS_12</comment>
+        <translation>Week Total:</translation>
+    </message>
+    <message>
+        <source>Quincena:</source>
+        <comment>IDS_19</comment>
+        <translation>Fortnight:</translation>
+    </message>
+    <message>
+        <source>Total Quincena:</source>
+        <comment>IDS_22</comment>
+        <translation>Fortnight Total:</translation>
+    </message>
+    <message>
+        <source>Mes:</source>
+        <comment>IDS_14</comment>
+        <translation>Month:</translation>
+    </message>
+    <message>
+        <source>Total Mes:</source>
+        <comment>IDS_17</comment>
+        <translation>Month Total:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_33</comment>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>Total Referencia:</source>
+        <comment>IDS_34</comment>
+        <translation>Reference Total:</translation>
     </message>
 </context>
 <context>

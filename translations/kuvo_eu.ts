@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu_ES" sourcelanguage="es_ES">
 <context>
+    <name></name>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BotonesEdicion</name>
     <message>
         <source>Nueva</source>
@@ -625,6 +676,13 @@
     <name>LineasComunes</name>
     <message>
         <source>El código «%1» tiene más de %2 caracteres. Acórtelo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Listado</name>
+    <message>
+        <source>TOTAL PROYECTO: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3588,6 +3646,22 @@
     </message>
     <message>
         <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número sin ceros: 1, 2, 3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dos cifras: 01, 02, 03 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres cifras: 001, 002, 003 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro cifras: 0001, 0002 ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8738,6 +8812,438 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::Listado</name>
+    <message>
+        <source>Comparativo de Mano de Obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresencia</name>
+    <message>
+        <source>Horas de Presencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaObrero</name>
+    <message>
+        <source>TOTAL OBRERO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoría: </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaProyecto</name>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresencia</name>
+    <message>
+        <source>Resumen de Presencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H. Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaProyecto</name>
+    <message>
+        <source>Obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaReferencias</name>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraIncidencias</name>
+    <message>
+        <source>Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productividad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -9002,6 +9508,10 @@ El logo debe medir 100x300 píxeles.</source>
         <source>No se ha podido borrar la ficha de presencia: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kuvo::followup::TFormPresenciaFicha</name>
@@ -9175,6 +9685,403 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaListados</name>
+    <message>
+        <source>Listados de Presencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Obrero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumen por Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumen por Referencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semanal</source>
+        <comment>IDS_8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quincenal</source>
+        <comment>IDS_18</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mensual</source>
+        <comment>IDS_13</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencias</source>
+        <comment>IDS_31</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir Observaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Presencia.</source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterio de selección:</source>
+        <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semana:</source>
+        <comment>IDS_9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Semana:</source>
+        <comment>IDS_12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quincena:</source>
+        <comment>IDS_19</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Quincena:</source>
+        <comment>IDS_22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mes:</source>
+        <comment>IDS_14</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Mes:</source>
+        <comment>IDS_17</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_33</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Referencia:</source>
+        <comment>IDS_34</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObra</name>
+    <message>
+        <source>Obteniendo cifras de Mano de Obra... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe generarlo antes de poder analizar la Mano de Obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Todos los capítulos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Capítulo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas y Días Previstos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas y Días Empleados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo Consumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finalizado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad de trabajo: Muy Buena (v &gt;= 85 color verde), Buena (85 &gt; v &gt;= 75 amarillo), Deficiente (75 &gt; v rojo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraFicha</name>
+    <message>
+        <source>Editando incidencias y estado de finalización... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consultando incidencias y estado de finalización... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información relacionada con las incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº de Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absentismo (ABS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paro por falta de material (PFM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambios de unidad de trabajo (CUT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esperas de asignación de trabajo (EAT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falta de suministro eléctrico (FSE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paro por inclemencias del tiempo (PIT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Horas Perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarea Finalizada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marcar una tarea como finalizada da su velocidad de trabajo, que dice si el rendimiento de la mano de obra es bueno (v = 100), normal (v = 75) o deficiente (v &lt; 75).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarea no localizada. No se pueden mostrar las incidencias. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede indicar valores negativos en ninguno de los apartados. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las incidencias: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraListados</name>
+    <message>
+        <source>Listados de Comparativo de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

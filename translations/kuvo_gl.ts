@@ -9342,6 +9342,152 @@ O logo debe medir 100x300 píxeles.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormListControlPresencia</name>
+    <message>
+        <source>Horas de Presencia</source>
+        <translation>Horas de Presenza</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Horas Extras</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Control de Presenza</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Obreiro</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viaxes</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>H. Falta</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaObrero</name>
+    <message>
+        <source>TOTAL OBRERO:</source>
+        <translation>TOTAL OBREIRO:</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <comment>IDS_0</comment>
+        <translation>Obreiro: </translation>
+    </message>
+    <message>
+        <source>Categoría: </source>
+        <comment>IDS_1</comment>
+        <translation>Categoría: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaProyecto</name>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>TOTAL PROXECTO:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Proxecto: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresencia</name>
+    <message>
+        <source>Resumen de Presencia</source>
+        <translation>Resumo de Presenza</translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>TOTAL PROXECTO:</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>H. Extras</source>
+        <translation>H. Extras</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viaxes</translation>
+    </message>
+    <message>
+        <source>T.Horas</source>
+        <translation>T.Horas</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <translation>T.Importe</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>H. Falta</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Proxecto: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaProyecto</name>
+    <message>
+        <source>Obrero</source>
+        <translation>Obreiro</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaReferencias</name>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
     <message>
         <source>Comparativo de Mano de Obra</source>
@@ -9783,6 +9929,10 @@ O logo debe medir 100x300 píxeles.</translation>
         <source>No se ha podido borrar la ficha de presencia: %1</source>
         <translation>Non se puido borrar a ficha de presenza: %1</translation>
     </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::followup::TFormPresenciaFicha</name>
@@ -10040,6 +10190,119 @@ O logo debe medir 100x300 píxeles.</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaListados</name>
+    <message>
+        <source>Listados de Presencia</source>
+        <translation>Listaxes de Presenza</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccione a listaxe que desexe visualizar</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Obrero</source>
+        <translation>Control de Presenza por Obreiro</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Proyecto</source>
+        <translation>Control de Presenza por Proxecto</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyecto</source>
+        <translation>Resumo por Proxecto</translation>
+    </message>
+    <message>
+        <source>Resumen por Referencias</source>
+        <translation>Resumo por Referencias</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opcións:</translation>
+    </message>
+    <message>
+        <source>Semanal</source>
+        <comment>IDS_8</comment>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Quincenal</source>
+        <comment>IDS_18</comment>
+        <translation>Quincenal</translation>
+    </message>
+    <message>
+        <source>Mensual</source>
+        <comment>IDS_13</comment>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Referencias</source>
+        <comment>IDS_31</comment>
+        <translation>Referencias</translation>
+    </message>
+    <message>
+        <source>Imprimir Observaciones</source>
+        <translation>Imprimir Observacións</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Control de Presencia.</source>
+        <comment>IDS_6</comment>
+        <translation>Control de Presenza.</translation>
+    </message>
+    <message>
+        <source>Criterio de selección:</source>
+        <comment>IDS_7</comment>
+        <translation>Criterio de selección:</translation>
+    </message>
+    <message>
+        <source>Semana:</source>
+        <comment>IDS_9</comment>
+        <translation>Semana:</translation>
+    </message>
+    <message>
+        <source>Total Semana:</source>
+        <comment>IDS_12</comment>
+        <translation>Total Semana:</translation>
+    </message>
+    <message>
+        <source>Quincena:</source>
+        <comment>IDS_19</comment>
+        <translation>Quincena:</translation>
+    </message>
+    <message>
+        <source>Total Quincena:</source>
+        <comment>IDS_22</comment>
+        <translation>Total Quincena:</translation>
+    </message>
+    <message>
+        <source>Mes:</source>
+        <comment>IDS_14</comment>
+        <translation>Mes:</translation>
+    </message>
+    <message>
+        <source>Total Mes:</source>
+        <comment>IDS_17</comment>
+        <translation>Total Mes:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_33</comment>
+        <translation>Referencia:</translation>
+    </message>
+    <message>
+        <source>Total Referencia:</source>
+        <comment>IDS_34</comment>
+        <translation>Total Referencia:</translation>
     </message>
 </context>
 <context>

@@ -9342,6 +9342,152 @@ O logótipo deve medir 100x300 píxeis.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::TFormListControlPresencia</name>
+    <message>
+        <source>Horas de Presencia</source>
+        <translation>Horas de Presença</translation>
+    </message>
+    <message>
+        <source>Horas Extras</source>
+        <translation>Horas Extra</translation>
+    </message>
+    <message>
+        <source>Totales</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Control de Presencia</source>
+        <translation>Controlo de Presença</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Obrero</source>
+        <translation>Operário</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viagens</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>H. Falta</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaObrero</name>
+    <message>
+        <source>TOTAL OBRERO:</source>
+        <translation>TOTAL OPERÁRIO:</translation>
+    </message>
+    <message>
+        <source>Obrero: </source>
+        <comment>IDS_0</comment>
+        <translation>Operário: </translation>
+    </message>
+    <message>
+        <source>Categoría: </source>
+        <comment>IDS_1</comment>
+        <translation>Categoria: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlPresenciaProyecto</name>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>TOTAL PROJETO:</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Projeto: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresencia</name>
+    <message>
+        <source>Resumen de Presencia</source>
+        <translation>Resumo de Presença</translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO:</source>
+        <translation>TOTAL PROJETO:</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>H. Extras</source>
+        <translation>H. Extra</translation>
+    </message>
+    <message>
+        <source>Viajes</source>
+        <translation>Viagens</translation>
+    </message>
+    <message>
+        <source>T.Horas</source>
+        <translation>T.Horas</translation>
+    </message>
+    <message>
+        <source>T.Importe</source>
+        <translation>T.Montante</translation>
+    </message>
+    <message>
+        <source>H. Falta</source>
+        <translation>H. Falta</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_0</comment>
+        <translation>Projeto: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaProyecto</name>
+    <message>
+        <source>Obrero</source>
+        <translation>Operário</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListResumenPresenciaReferencias</name>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
     <message>
         <source>Comparativo de Mano de Obra</source>
@@ -9783,6 +9929,10 @@ O logótipo deve medir 100x300 píxeis.</translation>
         <source>No se ha podido borrar la ficha de presencia: %1</source>
         <translation>Não foi possível apagar a ficha de presença: %1</translation>
     </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir.</translation>
+    </message>
 </context>
 <context>
     <name>kuvo::followup::TFormPresenciaFicha</name>
@@ -10040,6 +10190,119 @@ O logótipo deve medir 100x300 píxeis.</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaListados</name>
+    <message>
+        <source>Listados de Presencia</source>
+        <translation>Listagens de Presença</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Selecione a listagem que deseja visualizar</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Obrero</source>
+        <translation>Controlo de Presença por Operário</translation>
+    </message>
+    <message>
+        <source>Control de Presencia por Proyecto</source>
+        <translation>Controlo de Presença por Projeto</translation>
+    </message>
+    <message>
+        <source>Resumen por Proyecto</source>
+        <translation>Resumo por Projeto</translation>
+    </message>
+    <message>
+        <source>Resumen por Referencias</source>
+        <translation>Resumo por Referências</translation>
+    </message>
+    <message>
+        <source>Opciones:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Semanal</source>
+        <comment>IDS_8</comment>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Quincenal</source>
+        <comment>IDS_18</comment>
+        <translation>Quinzenal</translation>
+    </message>
+    <message>
+        <source>Mensual</source>
+        <comment>IDS_13</comment>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>Referencias</source>
+        <comment>IDS_31</comment>
+        <translation>Referências</translation>
+    </message>
+    <message>
+        <source>Imprimir Observaciones</source>
+        <translation>Imprimir Observações</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Control de Presencia.</source>
+        <comment>IDS_6</comment>
+        <translation>Controlo de Presença.</translation>
+    </message>
+    <message>
+        <source>Criterio de selección:</source>
+        <comment>IDS_7</comment>
+        <translation>Critério de seleção:</translation>
+    </message>
+    <message>
+        <source>Semana:</source>
+        <comment>IDS_9</comment>
+        <translation>Semana:</translation>
+    </message>
+    <message>
+        <source>Total Semana:</source>
+        <comment>IDS_12</comment>
+        <translation>Total Semana:</translation>
+    </message>
+    <message>
+        <source>Quincena:</source>
+        <comment>IDS_19</comment>
+        <translation>Quinzena:</translation>
+    </message>
+    <message>
+        <source>Total Quincena:</source>
+        <comment>IDS_22</comment>
+        <translation>Total Quinzena:</translation>
+    </message>
+    <message>
+        <source>Mes:</source>
+        <comment>IDS_14</comment>
+        <translation>Mês:</translation>
+    </message>
+    <message>
+        <source>Total Mes:</source>
+        <comment>IDS_17</comment>
+        <translation>Total Mês:</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_33</comment>
+        <translation>Referência:</translation>
+    </message>
+    <message>
+        <source>Total Referencia:</source>
+        <comment>IDS_34</comment>
+        <translation>Total Referência:</translation>
     </message>
 </context>
 <context>

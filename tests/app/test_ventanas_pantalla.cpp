@@ -50,6 +50,7 @@
 #include "core/lineas/tdatabasedm.h"
 #include "core/menu/registromodulos.h"
 #include "core/menu/tfrm_menu.h"
+#include "followup/listadospresencia/tformpresencialistados.h"
 #include "followup/presencia/tformpresenciabuscar.h"
 #include "followup/presencia/tformpresenciaficha.h"
 #include "planning/dialogos/tformdesplazarcapuobra.h"
@@ -1018,8 +1019,8 @@ TEST_P(NumeracionEnIdioma, TheNumberingDialogFitsTheScreenInTheLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, NumeracionEnIdioma, kIdiomas, nombreIdioma);
 
-// The attendance card of a worker with the longest name and category, and the card search, in
-// every language.
+// The attendance card of a worker with the longest name and category, the card search and the
+// listings dialog, in every language.
 class PresenciaEnIdioma : public VentanasEnPantalla, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PresenciaEnIdioma, TheAttendanceCardAndItsSearchFitTheScreenInTheLanguage)
@@ -1037,7 +1038,11 @@ TEST_P(PresenciaEnIdioma, TheAttendanceCardAndItsSearchFitTheScreenInTheLanguage
         followup::CriteriosPresencia criterios;
         EXPECT_FALSE(buscar.Seleccionar_Criterios(criterios));
     }
-    ASSERT_EQ(revisor.vistos.size(), 2) << informe().toStdString();
+    {
+        followup::TFormPresenciaListados listados(dm->dbKuvoConst2());
+        listados.Listar({}, QString());
+    }
+    ASSERT_EQ(revisor.vistos.size(), 3) << informe().toStdString();
     EXPECT_TRUE(revisor.fallos.isEmpty()) << informe().toStdString();
 }
 

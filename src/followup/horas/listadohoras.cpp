@@ -32,6 +32,25 @@ void raya(report::Band &b, double top, double ancho)
 
 } // namespace
 
+void Anadir_Titulos_Columnas(report::Band &banda, const std::vector<TituloColumna> &columnas, double top, double alto,
+                             const QFont &letra)
+{
+    for (std::size_t i = 0; i < columnas.size(); ++i) {
+        const TituloColumna &c = columnas[i];
+        report::Element &t = banda.addLabel(c.titulo, c.left, top, c.ancho, alto);
+        t.font = letra;
+        t.alignment = c.alineacion;
+        if (c.grupo.isEmpty() || (i > 0 && columnas[i - 1].grupo == c.grupo))
+            continue;
+        double w = c.ancho;
+        for (std::size_t j = i + 1; j < columnas.size() && columnas[j].grupo == c.grupo; ++j)
+            w += columnas[j].ancho;
+        report::Element &g = banda.addLabel(c.grupo, c.left, 0, w, alto);
+        g.font = letra;
+        g.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    }
+}
+
 QString ListadoHoras::Redondear(double valor, const QString &mascara)
 {
     // The default rounding mode rounds ties to even.
@@ -80,21 +99,13 @@ ListadoHoras::ListadoHoras(db::Dataset &lista, const QString &titulo,
 
     report::Band &titulos = r.columnHeader();
     titulos.height = 32;
+    std::vector<TituloColumna> cabeceras;
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
         const Columna &c = m_columnas[i];
-        const Qt::Alignment lado = c.tipo == Tipo::Texto ? Qt::AlignLeft : Qt::AlignRight;
-        report::Element &t = titulos.addLabel(c.titulo, m_left[i], 16, c.ancho, 14);
-        t.font = arial(7, true);
-        t.alignment = lado | Qt::AlignVCenter;
-        if (c.grupo.isEmpty() || (i > 0 && m_columnas[i - 1].grupo == c.grupo))
-            continue;
-        double w = c.ancho;
-        for (std::size_t j = i + 1; j < m_columnas.size() && m_columnas[j].grupo == c.grupo; ++j)
-            w += m_columnas[j].ancho;
-        report::Element &g = titulos.addLabel(c.grupo, m_left[i], 0, w, 14);
-        g.font = arial(7, true);
-        g.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+        cabeceras.push_back({c.titulo, c.grupo, m_left[i], c.ancho,
+                             (c.tipo == Tipo::Texto ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter});
     }
+    Anadir_Titulos_Columnas(titulos, cabeceras, 16, 14, arial(7, true));
     raya(titulos, 31, anchoPagina);
 
     report::Band &detalle = r.detail();

@@ -19,6 +19,19 @@ class Document;
 
 namespace kuvo::followup {
 
+// A column of a listing's header: its caption, the group caption over it (empty: none) and
+// where it stands.
+struct TituloColumna {
+    QString titulo;
+    QString grupo;
+    double left, ancho;
+    Qt::Alignment alineacion;
+};
+// The captions at `top` and, above them at 0, each group caption centred over the run of
+// neighbouring columns that share it.
+void Anadir_Titulos_Columnas(report::Band &banda, const std::vector<TituloColumna> &columnas, double top, double alto,
+                             const QFont &letra);
+
 // The frame the listings of the hours windows share: an A4 page with the logo, the title and the
 // lines under it in the page header, columns under group captions, one line per row of the
 // window's list in its order and filter, a summary with the total's caption and the column

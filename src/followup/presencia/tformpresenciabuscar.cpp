@@ -1,6 +1,7 @@
 #include "followup/presencia/tformpresenciabuscar.h"
 
 #include "core/lib/mensajes.h"
+#include "platform/db/sqlstatement.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/lineedits.h"
@@ -25,6 +26,18 @@ namespace {
 const QLatin1String kSep("-@+");
 
 } // namespace
+
+void Enlazar_Criterios(db::SqlStatement &s, const CriteriosPresencia &criterios)
+{
+    s.bindIfPresent(QStringLiteral("1"), criterios.obrero);
+    s.bindIfPresent(QStringLiteral("2"), criterios.chart);
+    s.bindIfPresent(QStringLiteral("3"), criterios.desde);
+    s.bindIfPresent(QStringLiteral("4"), criterios.hasta);
+    if (criterios.condicion.contains(QLatin1String("NUMPARTIDAANEXA"), Qt::CaseInsensitive))
+        s.bindIfPresent(QStringLiteral("5"), criterios.numAnexa);
+    else
+        s.bindIfPresent(QStringLiteral("5"), criterios.tarea);
+}
 
 QDate TFormPresenciaBuscar::Lunes(const QDate &dia)
 {

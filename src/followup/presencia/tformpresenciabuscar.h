@@ -11,6 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+namespace kuvo::db {
+class SqlStatement;
+}
+
 namespace kuvo::followup {
 
 // The criteria of the attendance window's list, as values beside the statement's condition and
@@ -26,6 +30,11 @@ struct CriteriosPresencia {
     QDate hasta;
     QString descripcion;
 };
+
+// Binds the criteria's values to the parameters the statement holds: worker :1 and chart :2 as
+// integers, days :3 and :4 as dates, the reference :5 as the annex number (text) when the
+// condition is on NUMPARTIDAANEXA, else as the task id.
+void Enlazar_Criterios(db::SqlStatement &s, const CriteriosPresencia &criterios);
 
 // "Selección de Fichas de Presencia": the worker, project, reference and days the attendance
 // window lists. Created per use; starts from its defaults every time.

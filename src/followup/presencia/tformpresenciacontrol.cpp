@@ -4,6 +4,7 @@
 #include "core/lib/imageneskuvo.h"
 #include "core/lib/mensajes.h"
 #include "core/lib/slkuvo.h"
+#include "followup/listadospresencia/tformpresencialistados.h"
 #include "followup/presencia/fechasreales.h"
 #include "followup/presencia/fichapresencia.h"
 #include "followup/presencia/tformpresenciaficha.h"
@@ -102,6 +103,21 @@ void TFormPresenciaControl::Actualizar_Fechas_Reales_Tareas(int chart, int tarea
     Actualizar_Fechas_Reales(conexion(), chart, tarea);
 }
 
+void TFormPresenciaControl::Campos_Calculados(db::QueryDataset &q)
+{
+    q.addCalculatedField(QStringLiteral("DescTrabajo"), db::FieldType::String, 30);
+    q.addCalculatedField(QStringLiteral("DescTrabajo2"), db::FieldType::String, 100);
+    q.addCalculatedField(QStringLiteral("IMPORTETOTAL"), db::FieldType::Float);
+    q.addCalculatedField(QStringLiteral("TipoFaltaAbreviaCalc"), db::FieldType::String, 3);
+    q.onCalcFields = [](db::Dataset &d) {
+        const bool anexo = d.field("EsAnexo").asBool();
+        d.field("DescTrabajo").setValue(d.field(anexo ? "NumPartidaAnexa" : "NumPartidaNormal").asString().left(30));
+        d.field("DescTrabajo2").setValue(d.field(anexo ? "DescPartidaAnexa" : "DescPartidaNormal").asString().left(100));
+        d.field("IMPORTETOTAL").setValue(d.field("IMPORTE_H").asDouble() + d.field("IMPORTE_HE").asDouble());
+        d.field("TipoFaltaAbreviaCalc").setValue(d.field("FALTA").asString().trimmed().left(1));
+    };
+}
+
 TFormPresenciaControl::TFormPresenciaControl(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
@@ -113,17 +129,7 @@ TFormPresenciaControl::TFormPresenciaControl(QWidget *parent)
     // A key without a table to write: the list stays read-only and a reopen finds its card.
     qrPresencia->setUpdateTable(QString(), QStringLiteral("NUMFICHA"));
     qrPresencia->setReadOnly(true);
-    qrPresencia->addCalculatedField(QStringLiteral("DescTrabajo"), db::FieldType::String, 30);
-    qrPresencia->addCalculatedField(QStringLiteral("DescTrabajo2"), db::FieldType::String, 100);
-    qrPresencia->addCalculatedField(QStringLiteral("IMPORTETOTAL"), db::FieldType::Float);
-    qrPresencia->addCalculatedField(QStringLiteral("TipoFaltaAbreviaCalc"), db::FieldType::String, 3);
-    qrPresencia->onCalcFields = [](db::Dataset &d) {
-        const bool anexo = d.field("EsAnexo").asBool();
-        d.field("DescTrabajo").setValue(d.field(anexo ? "NumPartidaAnexa" : "NumPartidaNormal").asString().left(30));
-        d.field("DescTrabajo2").setValue(d.field(anexo ? "DescPartidaAnexa" : "DescPartidaNormal").asString().left(100));
-        d.field("IMPORTETOTAL").setValue(d.field("IMPORTE_H").asDouble() + d.field("IMPORTE_HE").asDouble());
-        d.field("TipoFaltaAbreviaCalc").setValue(d.field("FALTA").asString().trimmed().left(1));
-    };
+    Campos_Calculados(*qrPresencia);
 
     QToolBar *barra = ui::makeButtonBar(this);
     using V = TFormPresenciaControl;
@@ -132,10 +138,8 @@ TFormPresenciaControl::TFormPresenciaControl(QWidget *parent)
     Btn_Editar = ui::addBarButton(barra, this, "Btn_Editar", QStyle::SP_FileDialogInfoView, &V::Controlar_EditarClick);
     Btn_Borrar = ui::addBarButton(barra, this, "Btn_Borrar", QStyle::SP_TrashIcon, &V::Btn_BorrarClick);
     Btn_Buscar = ui::addBarButton(barra, this, "Btn_Buscar", QStyle::SP_FileDialogDetailedView, &V::Controlar_BuscarClick);
-    Btn_Imprimir = ui::addBarButton<V>(barra, this, "Btn_Imprimir", QStyle::SP_DialogSaveButton);
+    Btn_Imprimir = ui::addBarButton(barra, this, "Btn_Imprimir", QStyle::SP_DialogSaveButton, &V::Controlar_ImprimirClick);
     Btn_Imprimir->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), Btn_Imprimir->icon()));
-    // The attendance listings come later.
-    Btn_Imprimir->setEnabled(false);
 
     auto *tira = new QHBoxLayout;
     tira->setContentsMargins(6, 4, 6, 4);
@@ -279,14 +283,7 @@ void TFormPresenciaControl::Abrir(const CriteriosPresencia &criterios)
     m_criterios = criterios;
     m_mostrado = true;
     db::SqlStatement s(Sentencia(criterios.condicion));
-    s.bindIfPresent(QStringLiteral("1"), criterios.obrero);
-    s.bindIfPresent(QStringLiteral("2"), criterios.chart);
-    s.bindIfPresent(QStringLiteral("3"), criterios.desde);
-    s.bindIfPresent(QStringLiteral("4"), criterios.hasta);
-    if (criterios.condicion.contains(QLatin1String("NUMPARTIDAANEXA"), Qt::CaseInsensitive))
-        s.bindIfPresent(QStringLiteral("5"), criterios.numAnexa);
-    else
-        s.bindIfPresent(QStringLiteral("5"), criterios.tarea);
+    Enlazar_Criterios(s, criterios);
     qrPresencia->close();
     qrPresencia->setSql(s);
     qrPresencia->open();
@@ -412,6 +409,16 @@ void TFormPresenciaControl::Controlar_BuscarClick()
             return;
     }
     Abrir(c);
+}
+
+void TFormPresenciaControl::Controlar_ImprimirClick()
+{
+    if (vacia()) {
+        core::MostrarMensajeInfo(tr("La lista de resultados está vacía. No hay nada que imprimir."));
+        return;
+    }
+    TFormPresenciaListados listados(conexion(), this);
+    listados.Listar(m_criterios, windowTitle());
 }
 
 void TFormPresenciaControl::sbFichaObreroClick()

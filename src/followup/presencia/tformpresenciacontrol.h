@@ -34,6 +34,8 @@ public:
 
     // The statement of the list for a condition (empty: every card).
     static QString Sentencia(const QString &condicion);
+    // The reference, its description, the total amount and the absence's letter of each card.
+    static void Campos_Calculados(db::QueryDataset &q);
     // The list's criteria, statement and caption as they stand (the listings take them over).
     const CriteriosPresencia &Criterios() const { return m_criterios; }
     // The current card's number; 0 on an empty list.
@@ -44,6 +46,8 @@ public:
     void Controlar_EditarClick();
     void Btn_BorrarClick();
     void Controlar_BuscarClick();
+    // The listings of the cards listed, refused on an empty list.
+    void Controlar_ImprimirClick();
     void sbFichaObreroClick();
     // Lists the cards of the criteria (the window's opening does it with this week's days).
     void Abrir(const CriteriosPresencia &criterios);

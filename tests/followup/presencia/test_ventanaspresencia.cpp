@@ -313,7 +313,7 @@ TEST_F(VentanasPresencia, TheWindowListsThisWeeksCardsWithTheirTotalsAndWorkerSt
     EXPECT_EQ(w->NombreObrero->text(), QStringLiteral("Ana Operaria"));
     EXPECT_EQ(w->NifObrero->text(), QStringLiteral("11111111H"));
     EXPECT_EQ(w->PRECIO_H->text(), QStringLiteral("10,13"));
-    EXPECT_FALSE(w->Btn_Imprimir->isEnabled());
+    EXPECT_TRUE(w->Btn_Imprimir->isEnabled());
 }
 
 TEST_F(VentanasPresencia, DeletingACardStandsOnTheOneBeforeAndMovesTheTaskDates)
