@@ -170,11 +170,18 @@ int PedirNumeroCopias(const QString &caption)
     form.setObjectName(QStringLiteral("PedirNumeroCopiasForm"));
     PrepararDialogo(&form, 10, 10, 320, 230, caption, slKuvo("IDS_17"));
     AnadirImagen(&form, 25, 20, ImagenImprimir(), 32, 32)->setObjectName(QStringLiteral("ImagenImg"));
-    AnadirEtiqueta(&form, 70, 90, 150, 13, slKuvo("IDS_18"))->setObjectName(QStringLiteral("CopiasLbl"));
+    QLabel *etiqueta = AnadirEtiqueta(&form, 70, 90, 150, 13, slKuvo("IDS_18"));
+    etiqueta->setObjectName(QStringLiteral("CopiasLbl"));
 
     auto *copias = new QSpinBox(&form);
     copias->setObjectName(QStringLiteral("CopiasEdt"));
     copias->setGeometry(170, 85, 60, 21);
+    // The box stands after the label's whole text, whatever the language and the font make of it.
+    const QSize texto = etiqueta->sizeHint();
+    const int x = qMin(qMax(170, 70 + texto.width() + 6), form.width() - 20 - copias->width());
+    const int alto = qMax(13, texto.height());
+    etiqueta->setGeometry(70, 85 + (21 - alto) / 2, x - 6 - 70, alto);
+    copias->move(x, 85);
     copias->setRange(1, 999);
     copias->setValue(1);
 

@@ -61,23 +61,22 @@ TFormSegObEvolucionObra::TFormSegObEvolucionObra(QWidget *parent)
     const ui::GridStyle *info = ui::StyleRepository::instance().find(QStringLiteral("InfoBlk"));
     grHoras->setFooterStyle(grHoras->addFooterText(QStringLiteral("Actividad"), QString(), Qt::AlignRight | Qt::AlignVCenter),
                             info ? *info : ui::GridStyle{}, Qt::AlignRight | Qt::AlignVCenter);
-    // The speed's colour by its value.
-    grHoras->customDrawCell = [this](QPainter &, ui::CellDraw &cell) {
-        if (cell.column == QLatin1String("Actividad") && !cell.selected) {
-            const double v = grHoras->value(cell.row, QStringLiteral("Actividad")).toDouble();
-            if (const ui::GridStyle *e = ui::StyleRepository::instance().find(QLatin1String(Estilo_Velocidad(v)))) {
-                QFont f = cell.font;
-                e->applyTo(palette(), cell.background, cell.textColor, f);
-                cell.font = f;
-            }
-        }
-        return false;
-    };
     m_leyenda = new QLabel(Pnl_Status);
     m_leyenda->setObjectName(QStringLiteral("stLeyenda"));
     m_leyenda->setAlignment(Qt::AlignCenter);
     Pnl_Status->addWidget(m_leyenda, 1);
     retraducir();
+}
+
+void TFormSegObEvolucionObra::Estilo_Celda(ui::CellDraw &celda) const
+{
+    TFormHorasTareas::Estilo_Celda(celda);
+    // The speed's colour by its value.
+    if (celda.column != QLatin1String("Actividad") || celda.selected)
+        return;
+    const double v = grHoras->value(celda.row, QStringLiteral("Actividad")).toDouble();
+    if (const ui::GridStyle *e = ui::StyleRepository::instance().find(QLatin1String(Estilo_Velocidad(v))))
+        e->applyTo(palette(), celda.background, celda.textColor, celda.font);
 }
 
 QString TFormSegObEvolucionObra::texto(Texto t) const

@@ -26,6 +26,8 @@ protected:
     QString texto(Texto t) const override;
     void Lista_Cambiada() override;
     void retraducir() override;
+    // The speed's colour over the band's.
+    void Estilo_Celda(ui::CellDraw &celda) const override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

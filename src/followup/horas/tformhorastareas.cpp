@@ -127,11 +127,13 @@ TFormHorasTareas::TFormHorasTareas(VarianteHoras variante, std::span<const Banda
         else
             col.editor = std::make_shared<ui::CurrencyEditor>(QLatin1String(kCifra), 2, true);
         grHoras->addColumn(col);
+        const char *e = "";
+        for (const BandaHoras &b : bandas)
+            if (qstrcmp(b.nombre, c.banda) == 0)
+                e = b.estilo;
+        if (*e)
+            m_estilosBanda.emplace_back(col.name, QLatin1String(e));
         if (c.suma) {
-            const char *e = "";
-            for (const BandaHoras &b : bandas)
-                if (qstrcmp(b.nombre, c.banda) == 0)
-                    e = b.estilo;
             grHoras->setFooterStyle(grHoras->addFooterSum(col.name, suma(c.campo), QLatin1String(kTotal)), estilo(e),
                                     Qt::AlignRight | Qt::AlignVCenter);
         }
@@ -142,6 +144,11 @@ TFormHorasTareas::TFormHorasTareas(VarianteHoras variante, std::span<const Banda
         case 1: return QStringLiteral("TitulUObra");
         default: return QStringLiteral("Normal");
         }
+    };
+    // The row styles paint whole rows; the bands' colour goes over them, as in the footers.
+    grHoras->customDrawCell = [this](QPainter &, ui::CellDraw &celda) {
+        Estilo_Celda(celda);
+        return false;
     };
     grHoras->setDataset(m_lista.get());
     m_menu = new QMenu(this);
@@ -178,6 +185,16 @@ void TFormHorasTareas::Terminar_Barra()
 db::Connection &TFormHorasTareas::conexion() const
 {
     return core::DBKUVO()->dbKuvoConst2();
+}
+
+void TFormHorasTareas::Estilo_Celda(ui::CellDraw &celda) const
+{
+    if (celda.selected)
+        return;
+    for (const auto &[columna, nombre] : m_estilosBanda)
+        if (columna == celda.column)
+            if (const ui::GridStyle *e = ui::StyleRepository::instance().find(nombre))
+                e->applyTo(palette(), celda.background, celda.textColor, celda.font);
 }
 
 QString TFormHorasTareas::texto(Texto) const

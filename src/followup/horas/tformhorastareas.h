@@ -24,6 +24,7 @@ class BloqueoPlan;
 }
 namespace kuvo::ui {
 class DataGrid;
+struct CellDraw;
 }
 
 namespace kuvo::followup {
@@ -97,6 +98,8 @@ protected:
     // After each computation, switch and filter (the average speed).
     virtual void Lista_Cambiada() {}
     virtual void retraducir();
+    // A cell about to be painted: the row's level style, then its band's (the info colour).
+    virtual void Estilo_Celda(ui::CellDraw &celda) const;
 
     db::Connection &conexion() const;
     QToolBar *barra() const { return m_barra; }
@@ -116,6 +119,7 @@ private:
 
     VarianteHoras m_variante;
     std::vector<ColumnaHoras> m_columnas;
+    std::vector<std::pair<QString, QString>> m_estilosBanda; // column, its band's style
     std::unique_ptr<planning::BloqueoPlan> m_bloqueo;
     std::unique_ptr<db::MemDataset> m_lista;
     std::vector<FilaHoras> m_filas;

@@ -164,7 +164,7 @@ InformePresencia::InformePresencia(db::Connection &conexion, Forma forma)
         report::Element &e = c.tipo == Tipo::Libre ? detalle.addLabel(QString(), x[i], 0, c.ancho, 12, c.campo)
                                                    : detalle.addField(&qrPresencia, c.campo, x[i], 0, c.ancho, 12);
         e.font = estrecha(c.negrita);
-        e.alignment = lado(c.tipo != Tipo::Cifra);
+        e.alignment = c.centrada ? Qt::AlignHCenter | Qt::AlignTop : lado(c.tipo != Tipo::Cifra);
         if (c.tipo == Tipo::Cifra)
             e.mask = QLatin1String(kCifra);
         if (c.tipo == Tipo::Libre) {

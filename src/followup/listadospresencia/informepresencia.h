@@ -60,6 +60,7 @@ protected:
         Tipo tipo = Tipo::Cifra;
         bool suma = false;
         bool negrita = false;
+        bool centrada = false;
     };
     struct Forma {
         QString titulo;

@@ -25,7 +25,7 @@ TFormListControlPresencia::TFormListControlPresencia(db::Connection &conexion, b
                                {.campo = QStringLiteral("HORAS_DESP"), .titulo = tr("Viajes"), .ancho = 34, .suma = true},
                                {.campo = QStringLiteral("TotalHoras"), .titulo = tr("Horas"), .grupo = totales, .ancho = 36, .suma = true},
                                {.campo = QStringLiteral("IMPORTETOTAL"), .titulo = tr("Importe"), .grupo = totales, .ancho = 48, .suma = true},
-                               {.campo = QStringLiteral("TipoFaltaAbreviaCalc"), .titulo = QString(), .ancho = 10, .tipo = Tipo::Texto},
+                               {.campo = QStringLiteral("TipoFaltaAbreviaCalc"), .titulo = QString(), .ancho = 16, .tipo = Tipo::Texto, .centrada = true},
                                {.campo = QStringLiteral("HORAS_FALTA"), .titulo = tr("H. Falta"), .ancho = 38, .suma = true}},
                   .periodo = true,
                   .observaciones = true,

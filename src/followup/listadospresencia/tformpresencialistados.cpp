@@ -70,6 +70,8 @@ TFormPresenciaListados::TFormPresenciaListados(db::Connection &conexion, QWidget
     botonera->addWidget(bbCancelarCriterios);
     columna->addLayout(botonera);
     columna->setSizeConstraint(QLayout::SetFixedSize);
+    // Room for the caption in the title bar.
+    lbInstrucciones->setMinimumWidth(340);
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });

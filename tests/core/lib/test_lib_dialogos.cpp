@@ -2,6 +2,9 @@
 #include "core/lib/slkuvo.h"
 #include "core/lib/tescollirform.h"
 
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
+
 #include "dialogscript.h"
 #include "clics.h"
 
@@ -133,13 +136,20 @@ TEST(LibPedirNumeroCopias, ReturnsTheNumberTypedWithinItsRange)
                      EXPECT_EQ(hijo<QLabel>(d, QStringLiteral("TextoLbl"))->text(), slKuvo("IDS_17"));
                      auto *etiqueta = hijo<QLabel>(d, QStringLiteral("CopiasLbl"));
                      EXPECT_EQ(etiqueta->text(), QStringLiteral("Número de Copias:"));
-                     EXPECT_EQ(etiqueta->geometry(), QRect(70, 90, 150, 13));
+                     // The label's text stands whole before the box.
+                     auto *caja = hijo<QSpinBox>(d, QStringLiteral("CopiasEdt"));
+                     EXPECT_EQ(etiqueta->x(), 70);
+                     EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width());
+                     EXPECT_GE(etiqueta->height(), etiqueta->sizeHint().height());
+                     EXPECT_LT(etiqueta->geometry().right(), caja->x());
                      EXPECT_EQ(hijo<QLabel>(d, QStringLiteral("ImagenImg"))->geometry(), QRect(25, 20, 32, 32));
                      EXPECT_EQ(hijo<QPushButton>(d, QStringLiteral("OkBtn"))->pos(), QPoint(145, 170));
                      EXPECT_EQ(hijo<QPushButton>(d, QStringLiteral("CancelBtn"))->pos(), QPoint(225, 170));
                      auto *copias = hijo<QSpinBox>(d, QStringLiteral("CopiasEdt"));
                      ASSERT_NE(copias, nullptr);
-                     EXPECT_EQ(copias->pos(), QPoint(170, 85));
+                     EXPECT_GE(copias->x(), 170);
+                     EXPECT_EQ(copias->y(), 85);
+                     EXPECT_LE(copias->geometry().right(), d->width() - 20);
                      EXPECT_EQ(copias->width(), 60);
                      EXPECT_EQ(copias->value(), 1);
                      EXPECT_EQ(copias->minimum(), 1);
@@ -154,6 +164,26 @@ TEST(LibPedirNumeroCopias, ReturnsTheNumberTypedWithinItsRange)
     dialogs.answerDialog(
         pulsando("CancelBtn", [](QDialog *d) { hijo<QSpinBox>(d, QStringLiteral("CopiasEdt"))->setValue(5); }));
     EXPECT_EQ(core::PedirNumeroCopias(QStringLiteral("Hoja de control")), 0);
+}
+
+TEST(LibPedirNumeroCopias, TheBoxNeverCoversItsLabelInAnyLanguage)
+{
+    for (i18n::Language idioma : {i18n::Castellano, i18n::Catalan, i18n::Gallego, i18n::Portugues, i18n::Ingles}) {
+        SCOPED_TRACE(int(idioma));
+        ASSERT_TRUE(i18n::LanguageManager::instance().setLanguage(idioma));
+        test::DialogScript dialogs;
+        dialogs.answerDialog(pulsando("CancelBtn",
+                                      [](QDialog *d) {
+                                          auto *etiqueta = hijo<QLabel>(d, QStringLiteral("CopiasLbl"));
+                                          auto *caja = hijo<QSpinBox>(d, QStringLiteral("CopiasEdt"));
+                                          EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width());
+                                          EXPECT_LT(etiqueta->geometry().right(), caja->x());
+                                          EXPECT_LE(caja->geometry().right(), d->width() - 20);
+                                      }),
+                             QStringLiteral("PedirNumeroCopiasForm"));
+        EXPECT_EQ(core::PedirNumeroCopias(QStringLiteral("Impreso de Personal")), 0);
+    }
+    i18n::LanguageManager::instance().setLanguage(i18n::Castellano);
 }
 
 TEST(LibElegirOpcionEliminar, StartsOnTheFirstEnabledOptionAndReturnsTheChosenOne)

@@ -8,11 +8,15 @@
 
 #include "core/datos/rutinasdatos.h"
 #include "platform/report/document.h"
+#include "planning/presencia/tformpresenciatrabajos.h"
+#include "platform/db/querydataset.h"
 #include "platform/ui/datagrid.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStatusBar>
+#include <QToolButton>
 
 using namespace kuvo;
 using namespace kuvo::test;
@@ -86,6 +90,10 @@ TEST_F(Incentivos, AChartHeldElsewhereIsRefusedAndTheListStaysEmpty)
     EXPECT_TRUE(w.Filas().empty());
     EXPECT_TRUE(w.deDescProyecto->text().isEmpty());
     EXPECT_FALSE(w.Bloqueo_Vigente());
+    // Nothing to detail.
+    guion.answerMessage(ui::Answer::Ok, "No hay tareas de las cuales ver el detalle de trabajos realizados. ");
+    w.sbDetalles->click();
+    guion.verifyDone();
 }
 
 TEST_F(Incentivos, AProjectWithoutChartIsToldAndTheWindowCloses)
@@ -190,4 +198,77 @@ TEST_F(Incentivos, TheListingPrintsTheListAsFilteredWithItsCriterionAndTotal)
     EXPECT_TRUE(t.contains("TOTAL CAPITULO: "));
     EXPECT_FALSE(t.contains("Excavación a máquina"));
     EXPECT_TRUE(t.contains("4")); // the labourer's hours of the chapter
+}
+
+TEST_F(Incentivos, DetailsShowTheCardsOfTheRowsRangeUnderItsCaption)
+{
+    auto w = abrir();
+    struct Caso {
+        qint64 fila;
+        int fichas;
+        const char *titulo;
+    };
+    // Cards 1 and 2 on 7003, 3 on 7004, 4 on 7007.
+    for (const Caso &c : {Caso{7001, 3, "1, Movimiento de tierras"}, Caso{7002, 3, "2, Excavación"},
+                          Caso{7004, 1, "4, Carga de tierras"}, Caso{7005, 1, "5, Cimentación"}}) {
+        SCOPED_TRACE(c.fila);
+        ASSERT_TRUE(w->Lista().locate("idtask", {c.fila}));
+        DialogScript guion;
+        QString titulo;
+        int fichas = -1;
+        guion.answerDialog(
+            [&](QDialog *d) {
+                auto *detalle = static_cast<planning::TFormPresenciaTrabajos *>(d);
+                titulo = detalle->windowTitle();
+                fichas = detalle->qrFichas[0]->recordCount();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FormPresenciaTrabajos"));
+        w->sbDetalles->click();
+        guion.verifyDone();
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(fichas, c.fichas);
+    }
+}
+
+TEST_F(Incentivos, TheInfoBandsKeepTheirColourUnderEveryRowsStyle)
+{
+    auto w = abrir();
+    ui::DataGrid &g = *w->grHoras;
+    ASSERT_TRUE(g.customDrawCell);
+    const QColor info = g.palette().color(QPalette::ToolTipBase);
+    struct Caso {
+        int fila; // 0 chapter, 1 work unit, 2 operation
+        const char *columna;
+        bool informativa;
+        QColor texto;
+        bool negrita;
+    };
+    const QColor granate(0x80, 0x00, 0x00);
+    const Caso casos[] = {
+        {0, "HorasConOp", true, granate, true},      {0, "SumaOp", false, granate, true},
+        {1, "TotalAhorradas", true, granate, false}, {2, "HorasAhorroPe", true, g.palette().color(QPalette::Text), false},
+        {2, "IncentivosOp", false, g.palette().color(QPalette::Text), false},
+    };
+    QImage lienzo(8, 8, QImage::Format_RGB32);
+    QPainter pintor(&lienzo);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.fila << " " << c.columna);
+        ui::CellDraw celda;
+        celda.row = c.fila;
+        celda.column = QLatin1String(c.columna);
+        g.cellLook(c.fila, g.columnIndex(celda.column), celda.background, celda.textColor, celda.font);
+        EXPECT_FALSE(g.customDrawCell(pintor, celda));
+        EXPECT_EQ(celda.background, c.informativa ? info : QColor(Qt::white));
+        EXPECT_EQ(celda.textColor, c.texto);
+        EXPECT_EQ(celda.font.bold(), c.negrita);
+    }
+    // A selected cell keeps the selection's look.
+    ui::CellDraw elegida;
+    elegida.row = 0;
+    elegida.column = QStringLiteral("HorasConOp");
+    elegida.selected = true;
+    elegida.background = Qt::blue;
+    g.customDrawCell(pintor, elegida);
+    EXPECT_EQ(elegida.background, QColor(Qt::blue));
 }
