@@ -7,14 +7,23 @@
 //   one transaction;
 // - the hours granted and used per task of that plan (the parents' granted hours refreshed, the
 //   chart read with its cards, the labour figures rolled up), against the bare UPDATEs of the
-//   refresh and the bare joined SELECT read to the end.
+//   refresh and the bare joined SELECT read to the end;
+// - over a year of 50,000 cards, the project summary by weeks: its statement against the bare
+//   grouped SELECT read to the end, and it and the control listing by worker laid out to PDF
+//   against the same texts drawn straight onto a QPdfWriter.
+// The fixtures with the whole program's data module come before the bare plan's, which
+// registers only the plan's tables.
 #include "benchcore.h"
+#include "impresionpdf.h"
 #include "pair.h"
 #include "plan999.h"
 #include "ratioreporter.h"
 
 #include "core/lib/funciones.h"
 #include "followup/horas/horastareas.h"
+#include "followup/listadospresencia/sentenciaspresencia.h"
+#include "followup/listadospresencia/tformlistcontrolpresencia.h"
+#include "followup/listadospresencia/tformlistresumenpresencia.h"
 #include "followup/presencia/fichapresencia.h"
 #include "followup/presencia/tformpresenciabuscar.h"
 #include "followup/presencia/tformpresenciacontrol.h"
@@ -71,6 +80,27 @@ void escribirFichas(db::Connection &c, int desde, int cuantas, int chart, Tarea 
     t.commit();
 }
 
+// A chart of project 1 with 50 tasks of the level, and the workers 1 to n.
+void escribirPlanYObreros(db::Connection &c, int chart, const char *descripcion, int nivel, int obreros)
+{
+    db::Transaction t(c);
+    c.execute(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, PRDESCRIPTION, ELIMINADO) "
+                               "VALUES (:1, 1, 1, :2, FALSE)")
+                  .bind("1", chart)
+                  .bind("2", QString::fromUtf8(descripcion)));
+    db::SqlStatement tarea("INSERT INTO GANTT_TAREAS (IdTask, TaidProject, TaDescription, NumPartida, NivelTarea) "
+                           "VALUES (:1, :2, :3, :4, :5)");
+    for (int n = 1; n <= 50; ++n)
+        c.execute(tarea.bind("1", chart * 1000 + n).bind("2", chart).bind("3", QStringLiteral("Tarea %1").arg(n))
+                      .bind("4", QStringLiteral("1.%1").arg(n)).bind("5", nivel));
+    db::SqlStatement obrero("INSERT INTO BD_OBREROS (NREG, CATEGORIA, NOM, NIF, ACTIVO, ELIMINADO) "
+                            "VALUES (:1, 'OPERARIO', :2, :3, TRUE, FALSE)");
+    for (int n = 1; n <= obreros; ++n)
+        c.execute(obrero.bind("1", n).bind("2", QStringLiteral("Obrero %1").arg(n))
+                      .bind("3", QStringLiteral("%1X").arg(n, 8, 10, QLatin1Char('0'))));
+    t.commit();
+}
+
 // ---- the window's opening
 
 // One chart of 50 tasks and 500 workers, each with a card a weekday over 80 weeks.
@@ -84,21 +114,7 @@ struct Semanas : bench::BenchCore {
     Semanas()
     {
         db::Connection &c = dm->dbKuvoConst2();
-        db::Transaction t(c);
-        c.execute(db::SqlStatement("INSERT INTO GANTT_PROYECTOS (IDPROJECT, IDPROYECTO, IDGANTT, PRDESCRIPTION, ELIMINADO) "
-                                   "VALUES (:1, 1, 1, 'Edificio de viviendas', FALSE)")
-                      .bind("1", kChart));
-        db::SqlStatement tarea("INSERT INTO GANTT_TAREAS (IdTask, TaidProject, TaDescription, NumPartida, NivelTarea) "
-                               "VALUES (:1, :2, :3, :4, 0)");
-        for (int n = 1; n <= 50; ++n)
-            c.execute(tarea.bind("1", kChart * 1000 + n).bind("2", kChart).bind("3", QStringLiteral("Tarea %1").arg(n))
-                          .bind("4", QStringLiteral("1.%1").arg(n)));
-        db::SqlStatement obrero("INSERT INTO BD_OBREROS (NREG, CATEGORIA, NOM, NIF, ACTIVO, ELIMINADO) "
-                                "VALUES (:1, 'OPERARIO', :2, :3, TRUE, FALSE)");
-        for (int n = 1; n <= obreros; ++n)
-            c.execute(obrero.bind("1", n).bind("2", QStringLiteral("Obrero %1").arg(n))
-                          .bind("3", QStringLiteral("%1X").arg(n, 8, 10, QLatin1Char('0'))));
-        t.commit();
+        escribirPlanYObreros(c, kChart, "Edificio de viviendas", 0, obreros);
         const int porSemana = obreros * 5;
         escribirFichas(
             c, 0, porSemana * semanas, kChart, [&](int i) { return kChart * 1000 + 1 + i % 50; },
@@ -159,6 +175,139 @@ void BM_AbrirControlPresencia(benchmark::State &state)
         });
 }
 BENCHMARK(BM_AbrirControlPresencia)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+// ---- the attendance listings
+
+// One chart of 50 tasks and 100 workers with 50,000 cards on the weekdays of a year.
+struct Anio : bench::BenchCore {
+    static constexpr int kChart = 10;
+    const bool smoke = bench::smokeRun();
+    const int obreros = 100;
+    const int fichas = smoke ? 5000 : 50000;
+    const QDate lunes0{2027, 1, 4};
+    std::unique_ptr<bench::ImpresionFrenteADibujo> resumen, control;
+
+    Anio()
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        escribirPlanYObreros(c, kChart, "Polideportivo municipal", 2, obreros);
+        // The same number of cards each week, spread over its five weekdays.
+        const int porSemana = (fichas + 51) / 52;
+        escribirFichas(
+            c, 0, fichas, kChart, [&](int i) { return kChart * 1000 + 1 + i % 50; },
+            [&](int i) { return lunes0.addDays(7 * (i / porSemana) + (i % porSemana) % 5); },
+            [&](int i) { return 1 + i % obreros; });
+        c.execRaw(QStringLiteral("ANALYZE"));
+        // Some workers' lines (the summary) or page headers (the control listing), and a total.
+        const auto esperados = [&c](const char *obreros, const char *total) {
+            return [&c, obreros, total] { return bench::textosImpresos(c, obreros, total); };
+        };
+        resumen = std::make_unique<bench::ImpresionFrenteADibujo>(
+            [this] { return listado(followup::ListadoPresencia::ResumenProyecto); },
+            esperados("SELECT nif || ' - ' || nom FROM BD_OBREROS WHERE NREG % 25 = 1",
+                      "SELECT SUM(horas) FROM BD_PRESENCIA WHERE proyecto = 10"));
+        control = std::make_unique<bench::ImpresionFrenteADibujo>(
+            [this] { return listado(followup::ListadoPresencia::ControlObrero); },
+            esperados("SELECT 'Obrero: ' || nif || ' - ' || nom FROM BD_OBREROS WHERE NREG % 25 = 1",
+                      "SELECT SUM(horas) FROM BD_PRESENCIA WHERE obrero = 1"));
+    }
+    ~Anio()
+    {
+        resumen.reset();
+        control.reset();
+    }
+    // The year, as the attendance window's search gives it.
+    followup::CriteriosPresencia criterios() const
+    {
+        followup::CriteriosPresencia k;
+        k.desde = lunes0;
+        k.hasta = lunes0.addDays(7 * 52 - 1);
+        k.condicion = QStringLiteral("WHERE (True=True)  and P.FECHA >= :3 AND P.FECHA <= :4 ");
+        return k;
+    }
+    // A listing by weeks as the listings dialog prepares it.
+    std::shared_ptr<report::Document> listado(followup::ListadoPresencia cual)
+    {
+        db::Connection &c = dm->dbKuvoConst2();
+        std::unique_ptr<followup::InformePresencia> informe;
+        if (cual == followup::ListadoPresencia::ResumenProyecto)
+            informe = std::make_unique<followup::TFormListResumenPresenciaProyecto>(c);
+        else
+            informe = std::make_unique<followup::TFormListControlPresenciaObrero>(c);
+        informe->qrPresencia.setSql(followup::Sentencia_Listado_Presencia(criterios(), cual, followup::PeriodoPresencia::Semanal));
+        informe->Poner_Criterio(QStringLiteral("Criterio de selección: De 04/01/2027 a 02/01/2028."));
+        informe->Poner_Periodo(cual == followup::ListadoPresencia::ResumenProyecto ? QStringLiteral("Periodo")
+                                                                                 : QStringLiteral("SEMANA"),
+                               QStringLiteral("Semana:"), QStringLiteral("Total Semana:"));
+        return informe->Documento();
+    }
+};
+
+bench::Shared<Anio> anio;
+
+void BM_ResumenSemanasAnio(benchmark::State &state)
+{
+    // One program data module at a time.
+    semanas.reset();
+    Anio &f = anio();
+    db::Connection &c = f.dm->dbKuvoConst2();
+    const followup::CriteriosPresencia k = f.criterios();
+    QSqlDatabase bare = c.database();
+    bench::alternate(
+        state,
+        [&] {
+            QSqlQuery q(bare);
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral(
+                "SELECT p.proyecto, p.obrero, p.semana, g.PrDescription, o.nom, o.nif, SUM(p.horas), "
+                "CAST(SUM(p.importe_h) AS DOUBLE PRECISION), SUM(p.horas_extras), "
+                "CAST(SUM(p.importe_he) AS DOUBLE PRECISION), SUM(p.horas_desp), "
+                "(SUM(p.horas) + SUM(p.horas_extras) + SUM(p.horas_desp)), "
+                "CAST(SUM(p.importe_he) + SUM(p.importe_h) AS DOUBLE PRECISION), SUM(p.horas_falta), p.EsAnexo, "
+                "p.NumPartidaAnexa, p.DescPartidaAnexa FROM bd_presencia p LEFT OUTER JOIN gantt_proyectos g ON "
+                "(p.proyecto = g.idProject) LEFT OUTER JOIN bd_obreros o ON (p.obrero = o.nreg) WHERE p.fecha >= ? AND "
+                "p.fecha <= ? GROUP BY 1, 3, 2, 4, 5, 6, p.EsAnexo, p.NumPartidaAnexa, p.DescPartidaAnexa "
+                "ORDER BY 1, 3, 2, 4, 5, 6"));
+            q.addBindValue(c.toBindValue(k.desde));
+            q.addBindValue(c.toBindValue(k.hasta));
+            if (!q.exec())
+                throw std::runtime_error(q.lastError().text().toStdString());
+            std::int64_t filas = 0, total = 0;
+            QVariantList fila;
+            while (q.next()) {
+                fila.clear();
+                for (int i = 0; i < 17; ++i)
+                    fila.append(q.value(i));
+                ++filas;
+                total += centesimas(fila[6].toDouble());
+            }
+            return bench::Outcome().add("rows", filas).add("hours", total);
+        },
+        [&] {
+            db::QueryDataset q(c, followup::Sentencia_Listado_Presencia(k, followup::ListadoPresencia::ResumenProyecto,
+                                                                        followup::PeriodoPresencia::Semanal));
+            q.open();
+            std::int64_t filas = 0, total = 0;
+            for (q.first(); !q.eof(); q.next()) {
+                ++filas;
+                total += centesimas(q.field(QStringLiteral("SumaHoras")).asDouble());
+            }
+            return bench::Outcome().add("rows", filas).add("hours", total);
+        });
+}
+BENCHMARK(BM_ResumenSemanasAnio)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+void BM_ImprimirResumenSemanas(benchmark::State &state)
+{
+    anio().resumen->medir(state);
+}
+BENCHMARK(BM_ImprimirResumenSemanas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_ImprimirControlObrero(benchmark::State &state)
+{
+    anio().control->medir(state);
+}
+BENCHMARK(BM_ImprimirControlObrero)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // ---- a card saved on the 999-task plan
 
@@ -422,5 +571,7 @@ int main(int argc, char **argv)
     return bench::runInApplication(argc, argv, [] {
         semanas.reset();
         planConFichas.reset();
-    }, {{"BM_AbrirControlPresencia", 2.0}, {"BM_GuardarFichaPlan999", 3.0}, {"BM_HorasPlan999", 2.0}});
+        anio.reset();
+    }, {{"BM_AbrirControlPresencia", 2.0}, {"BM_GuardarFichaPlan999", 3.0}, {"BM_HorasPlan999", 2.0},
+        {"BM_ResumenSemanasAnio", 2.0}, {"BM_ImprimirResumenSemanas", 2.0}, {"BM_ImprimirControlObrero", 2.0}});
 }

@@ -71,7 +71,7 @@ TFormPresenciaListados::TFormPresenciaListados(db::Connection &conexion, QWidget
     columna->addLayout(botonera);
     columna->setSizeConstraint(QLayout::SetFixedSize);
     // Room for the caption in the title bar.
-    lbInstrucciones->setMinimumWidth(340);
+    lbInstrucciones->setMinimumWidth(400);
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
