@@ -283,8 +283,7 @@ TCertificacioForm::TCertificacioForm(TCertificacioDm &dm, QWidget *parent) : QWi
     proyectoFila->addWidget(sbProyecto);
     proyectoFila->addWidget(Barra);
     auto *titulo = new QHBoxLayout;
-    titulo->addWidget(TituloLbl);
-    titulo->addStretch(1);
+    titulo->addWidget(TituloLbl, 1);
     titulo->addWidget(VeureInfoLbl);
     titulo->addWidget(VeureInfoCb);
     titulo->addSpacing(12);
@@ -572,8 +571,9 @@ void TCertificacioForm::showEvent(QShowEvent *event)
 void TCertificacioForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The title keeps its share of the width, as the header and totals keep the centre.
-    TituloLbl->setFixedWidth(width() * 260 / 800);
+    // The title keeps at least its share of the width, as the header and totals keep the
+    // centre; it takes what is free beside it, so long numbers are not cut.
+    TituloLbl->setMinimumWidth(width() * 260 / 800);
 }
 
 void TCertificacioForm::changeEvent(QEvent *event)

@@ -659,7 +659,8 @@ TEST_F(PantallaCertificaciones, TheTitleTakesItsShareOfTheWidth)
     for (int ancho : {1366, 1100}) {
         f->resize(ancho, 700);
         QCoreApplication::processEvents();
-        EXPECT_EQ(f->TituloLbl->width(), f->width() * 260 / 800) << ancho;
+        EXPECT_EQ(f->TituloLbl->minimumWidth(), f->width() * 260 / 800) << ancho;
+        EXPECT_GE(f->TituloLbl->width(), f->width() * 260 / 800) << ancho;
     }
 }
 
