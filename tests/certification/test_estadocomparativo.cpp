@@ -49,8 +49,28 @@ TEST_F(EstadoComparativo, EachLevelAndSystemPrintsItsColumns)
             EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e << "\n" << t.join(u'|').toStdString();
         for (const char *e : c.faltan)
             EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+        // The certification printout's frame without its date line or totals block.
+        for (const QString &e : t) {
+            EXPECT_FALSE(e.startsWith(QStringLiteral("Fecha"))) << e.toStdString();
+            EXPECT_FALSE(e.contains(QStringLiteral("Total Factura"))) << e.toStdString();
+        }
         EXPECT_FALSE(cert->RenProyPendentRptQu().isActive());
     }
+}
+
+// Asked for from the screen's A Origen view: the statement still has no A Origen summary.
+TEST_F(EstadoComparativo, TheAOrigenModeAddsNoSummary)
+{
+    certificacion(2);
+    certificar(2, 1, 2, 100);
+    abrir(2);
+    cert->Mostrar_A_Origen(true);
+    const auto doc = Estado_Comparativo(*cert, 5, 1, 2);
+    cert->Mostrar_A_Origen(false);
+    ASSERT_TRUE(doc);
+    const QStringList t = textos(*doc);
+    EXPECT_TRUE(t.contains(QStringLiteral("Estado Comparativo")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Certificación a Origen"))) << t.join(u'|').toStdString();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "certification/certificar/estadocomparativo.h"
 
-#include "budgets/informes/tdadesproymediciobaserpt.h"
 #include "certification/datos/tcertificaciodm.h"
+#include "certification/informes/tcertifdetallrpt.h"
 #include "core/informes/rutinasinforme.h"
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
@@ -33,8 +33,12 @@ void resumen(core::TRptFieldList &l, const QString &titulo, int ancho, const cha
 
 std::shared_ptr<report::Document> Estado_Comparativo(TCertificacioDm &dm, int nivel, int sistema, int modoNumeracion)
 {
-    budgets::TDadesProyMedicioBaseRpt r;
+    // On the certification printout: its frame, without the certification's own totals, date
+    // line or A Origen summary.
+    TCertifDetallRpt r(dm);
     r.Lbl_Titulo(QCoreApplication::translate("kuvo::certification::TCertificacioPendentForm", "Estado Comparativo"));
+    r.Lbl_Fecha(QStringLiteral(" "), false);
+    r.Resumen_A_Origen(false);
     const int f = nivel == 5 ? 7 : 9;
     if (nivel == 5)
         r.Establecer_Columnas(17, 320, 337, 393);
@@ -43,14 +47,13 @@ std::shared_ptr<report::Document> Estado_Comparativo(TCertificacioDm &dm, int ni
     r.Mostrar_Pie_Medicion(false);
     r.Establecer_Fuente_Titulo(f + 1);
     r.Establecer_Fuente_Detalle(f);
-    r.budgets::InformePresupuesto::Establecer_Fuente_Totales(9);
+    r.Establecer_Fuente_Totales(9);
     r.Establecer_Fuente_Cabeceras(f + 1);
     r.Establecer_Fuente_Pies(f);
     r.Ocultar_Datos_Obra(true);
     r.Mostrar_Totales_Ext(false);
     r.Mostrar_Totales(true);
-    if (report::Band *totales = r.informe().findBand(QStringLiteral("Band_Totales")))
-        totales->enabled = false;
+    r.Bloque_Totales(false);
     r.Ocultar_Datos_Propiedad(false);
     r.ModoNumeracion = modoNumeracion;
     r.Mostrar_Mediciones(false);

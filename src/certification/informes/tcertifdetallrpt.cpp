@@ -199,7 +199,7 @@ void TCertifDetallRpt::CBLeyLOPDBeforePrint(report::Band &, bool &imprimir) { im
 
 void TCertifDetallRpt::ChildBand1BeforePrint(report::Band &banda, bool &imprimir)
 {
-    imprimir = m_dm.A_Origen();
+    imprimir = m_resumenOrigen && m_dm.A_Origen();
     if (!imprimir)
         return;
     db::QueryDataset &q = m_dm.QryTotalsAOrigen();

@@ -34,6 +34,9 @@ public:
     // The totals band alone, whatever the project footer does.
     void Bloque_Totales(bool encendido) { encenderTotales(encendido); }
 
+    // The summary of every certification up to this one, printed in the A Origen mode unless
+    // switched off here.
+    void Resumen_A_Origen(bool imprimir) { m_resumenOrigen = imprimir; }
     // The date line under the title (the invoice line); `activa` false prints nothing.
     void Lbl_Fecha(const QString &texto, bool activa = true);
     // The line under it (the certification's date).
@@ -69,6 +72,7 @@ private:
     bool m_pieProyecto = false;
     QString m_fecha, m_ref;
     bool m_fechaActiva = true;
+    bool m_resumenOrigen = true;
     report::Band *m_origen = nullptr;     // ChildBand1
     report::Band *m_firmas = nullptr;     // QRChildBand1
     report::Band *m_facultativos = nullptr; // QRChildBand2

@@ -48,7 +48,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -396,10 +398,16 @@ void TCertificacioForm::construirLineas()
             return lineaConMediciones(fila) ? ui::DataGrid::CellAccess::Edit : ui::DataGrid::CellAccess::NoFocus;
         return ui::DataGrid::CellAccess::ReadOnly;
     };
-    // Quantities and unit prices show on line rows only.
-    LineesTv->customDrawCell = [this](QPainter &, ui::CellDraw &celda) {
+    // Quantities and unit prices show on line rows only; the measurement button only where it
+    // has rows to show (the grid draws it on the focused row, whatever the row).
+    LineesTv->customDrawCell = [this](QPainter &pintor, ui::CellDraw &celda) {
         static const QStringList cantidades = {"MedicioPresupost", "CosteOpeUd",     "MedicioPendent", "MedicioCertAcum",
                                                "CosteOpeUdAcum",   "MedicioCertAnt", "MedicioCertAct", "Preuud"};
+        if (celda.column == QLatin1String("Mediciones") && celda.row == LineesTv->focusedRow()
+            && !lineaConMediciones(celda.row)) {
+            pintor.fillRect(celda.rect, celda.background);
+            return true;
+        }
         if (cantidades.contains(celda.column) && LineesTv->value(celda.row, QStringLiteral("tipus")).toInt() != 5)
             celda.text.clear();
         return false;
@@ -558,6 +566,14 @@ void TCertificacioForm::showEvent(QShowEvent *event)
         return;
     m_cargado = true;
     Cargar_Proyecto();
+}
+
+void TCertificacioForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The title keeps at least its share of the width, as the header and totals keep the
+    // centre; it takes what is free beside it, so long numbers are not cut.
+    TituloLbl->setMinimumWidth(width() * 260 / 800);
 }
 
 void TCertificacioForm::changeEvent(QEvent *event)
@@ -854,6 +870,7 @@ void TCertificacioForm::Guardar_Campo(const char *campo, const QVariant &valor)
 
 void TCertificacioForm::Actualizar_Estado()
 {
+    m_conMediciones.clear();
     const bool hay = hayCertificaciones();
     const bool reg = registrada();
     DadesMasterPnl->setEnabled(hay);
@@ -898,13 +915,20 @@ bool TCertificacioForm::lineaConMediciones(int fila) const
 {
     if (m_tipus != 0 || fila < 0 || LineesTv->value(fila, QStringLiteral("tipus")).toInt() != 5)
         return false;
+    // Asked at every paint of the focused row: each line is read once until the next refresh.
+    const int linea = LineesTv->value(fila, QStringLiteral("IDOPERACIO")).toInt();
+    const auto visto = m_conMediciones.constFind(linea);
+    if (visto != m_conMediciones.cend())
+        return *visto;
     db::SqlStatement s("SELECT COUNT(*), SUM(CASE WHEN COALESCE(LARGO, 0) <> 0 OR COALESCE(ANCHO, 0) <> 0 "
                        "OR COALESCE(ALTO, 0) <> 0 THEN 1 ELSE 0 END) FROM CERTMEDI WHERE IdProyect = :p AND NumReg = :n "
                        "AND IDCERTIFICACIO = :c AND COALESCE(FANTASMA, FALSE) = FALSE");
-    s.bind("p", proyecto()).bind("n", LineesTv->value(fila, QStringLiteral("IDOPERACIO"))).bind("c", certificacion());
+    s.bind("p", proyecto()).bind("n", linea).bind("c", certificacion());
     const QVariantList r = m_dm.conexion().firstRow(s);
     const int filas = db::values::toInt(r.value(0));
-    return filas > 1 || (filas == 1 && db::values::toInt(r.value(1)) > 0);
+    const bool con = filas > 1 || (filas == 1 && db::values::toInt(r.value(1)) > 0);
+    m_conMediciones.insert(linea, con);
+    return con;
 }
 
 void TCertificacioForm::Calcular_Pies()
@@ -1228,9 +1252,11 @@ void TCertificacioForm::Cambiar_Proyecto()
         errorBaseDatos();
         return;
     }
-    int id = proyecto();
+    // The picker makes the chosen project current itself: compare with the one shown before.
+    const int antes = proyecto();
+    int id = antes;
     QString texto;
-    if (projects::TFormSeleccionProyecto::Cambiar_Proyecto(id, texto, 0) == 0 || id == proyecto())
+    if (projects::TFormSeleccionProyecto::Cambiar_Proyecto(id, texto, 0) == 0 || id == antes)
         return;
     std::optional<core::EsperaEnCurso> espera;
     if (VeureTotCb->isChecked())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -98,6 +99,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The single places printing and the summary will call into; until they exist their
@@ -146,6 +148,8 @@ private:
     bool m_cerrado = false;
     int m_pieTpc[3] = {-1, -1, -1};
     std::array<QLabel *, 24> m_totales{};
+    // Whether each line of the current certification has measurement rows worth showing.
+    mutable QHash<int, bool> m_conMediciones;
 };
 
 } // namespace kuvo::certification

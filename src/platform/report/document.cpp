@@ -28,8 +28,12 @@ QString withLineEnds(const QString &text)
 LaidText layText(const QString &text, const QFont &pointFont, double width, bool wordWrap, Qt::Alignment alignment)
 {
     LaidText laid;
-    QString shown = withLineEnds(text);
-    shown.replace(u'\n', QChar::LineSeparator);
+    // Most texts are one line: no copy for them.
+    QString shown = text;
+    if (shown.contains(u'\n')) {
+        shown = withLineEnds(text);
+        shown.replace(u'\n', QChar::LineSeparator);
+    }
     laid.layout = std::make_unique<QTextLayout>(shown, unitFont(pointFont));
     QTextOption option;
     option.setUseDesignMetrics(true);

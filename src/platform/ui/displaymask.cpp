@@ -1,8 +1,12 @@
 #include "platform/ui/displaymask.h"
 
+#include <QHash>
 #include <QList>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace kuvo::ui {
 
@@ -62,53 +66,57 @@ struct Digits
     QString decimals;
     bool isZero() const
     {
-        for (QChar c : integer + decimals) {
-            if (c != u'0')
-                return false;
-        }
-        return true;
+        const auto cero = [](QChar c) { return c == u'0'; };
+        return std::all_of(integer.cbegin(), integer.cend(), cero) && std::all_of(decimals.cbegin(), decimals.cend(), cero);
     }
 };
 
 Digits roundDigits(double x, int d)
 {
-    const QString e = QString::number(x, 'e', 14); // "1.23450000000000e+03"
-    const qsizetype pe = e.indexOf(u'e');
-    QString digits = e.left(1) + e.mid(2, pe - 2);
-    int integers = e.mid(pe + 1).toInt() + 1;
-    qsizetype keep = integers + d;
+    // Worked out in a byte buffer: a printout formats thousands of values.
+    char e[32];
+    const auto [fin, ec] = std::to_chars(e, e + sizeof e, x, std::chars_format::scientific, 14); // "1.23450000000000e+03"
+    (void)ec;
+    const char *pe = std::find(e, fin, 'e');
+    std::string digits;
+    digits.reserve(32 + std::size_t(std::max(d, 0)));
+    digits.push_back(e[0]);
+    digits.append(e + 2, static_cast<std::size_t>(pe - (e + 2)));
+    int exponent = 0;
+    std::from_chars(pe + 1 + (pe[1] == '+' ? 1 : 0), fin, exponent);
+    int integers = exponent + 1;
+    const long long keep = static_cast<long long>(integers) + d;
     Digits r;
     if (keep < 0) {
         r.decimals = QString(d, u'0');
         return r;
     }
-    if (keep < digits.size()) {
-        const bool up = digits[keep] >= u'5';
-        digits.truncate(keep);
+    if (keep < static_cast<long long>(digits.size())) {
+        const bool up = digits[std::size_t(keep)] >= '5';
+        digits.resize(std::size_t(keep));
         if (up) {
-            qsizetype i = digits.size() - 1;
-            for (; i >= 0 && digits[i] == u'9'; --i)
-                digits[i] = u'0';
+            long long i = static_cast<long long>(digits.size()) - 1;
+            for (; i >= 0 && digits[std::size_t(i)] == '9'; --i)
+                digits[std::size_t(i)] = '0';
             if (i >= 0) {
-                digits[i] = QChar(digits[i].unicode() + 1);
+                ++digits[std::size_t(i)];
             } else {
-                digits.prepend(u'1');
+                digits.insert(digits.begin(), '1');
                 ++integers;
             }
         }
     } else {
-        digits += QString(keep - digits.size(), u'0');
+        digits.append(std::size_t(keep) - digits.size(), '0');
     }
     if (integers <= 0) {
-        r.decimals = QString(-integers, u'0') + digits;
+        r.decimals = QString(-integers, u'0') + QLatin1String(digits.data(), qsizetype(digits.size()));
     } else {
-        r.integer = digits.left(integers);
-        r.decimals = digits.mid(integers);
+        std::size_t zeros = 0;
+        while (zeros < std::size_t(integers) && digits[zeros] == '0')
+            ++zeros;
+        r.integer = QLatin1String(digits.data() + zeros, qsizetype(std::size_t(integers) - zeros));
+        r.decimals = QLatin1String(digits.data() + integers, qsizetype(digits.size() - std::size_t(integers)));
     }
-    qsizetype zeros = 0;
-    while (zeros < r.integer.size() && r.integer[zeros] == u'0')
-        ++zeros;
-    r.integer.remove(0, zeros);
     return r;
 }
 
@@ -180,6 +188,20 @@ Section readSection(QStringView s)
     }
     sec.minInteger = firstZero < 0 ? 0 : integers - firstZero;
     return sec;
+}
+
+// A printout formats thousands of values through a handful of masks: each section is read
+// once and kept (masks come from the code, so the set stays small; bounded all the same).
+const Section &sectionOf(QStringView text)
+{
+    thread_local QHash<QString, Section> leidas;
+    const QString clave = text.toString();
+    auto it = leidas.constFind(clave);
+    if (it != leidas.cend())
+        return *it;
+    if (leidas.size() >= 512)
+        leidas.clear();
+    return *leidas.insert(clave, readSection(text));
 }
 
 QString groupThousands(const QString &integer)
@@ -275,14 +297,14 @@ QString formatWithMask(double value, QStringView mask)
     const QList<QStringView> parts = maskSections(mask);
     const bool negative = value < 0;
     const bool withNegative = negative && parts.size() > 1 && !parts[1].isEmpty();
-    Section s = readSection(withNegative ? parts[1] : parts[0]);
-    Digits d = roundDigits(std::fabs(value), s.decimals);
+    const Section *s = &sectionOf(withNegative ? parts[1] : parts[0]);
+    Digits d = roundDigits(std::fabs(value), s->decimals);
     if (d.isZero()) {
         // What rounds to zero shows as zero, without a sign.
-        s = readSection(parts.size() > 2 && !parts[2].isEmpty() ? parts[2] : parts[0]);
-        return compose(s, roundDigits(0.0, s.decimals));
+        s = &sectionOf(parts.size() > 2 && !parts[2].isEmpty() ? parts[2] : parts[0]);
+        return compose(*s, roundDigits(0.0, s->decimals));
     }
-    const QString text = compose(s, d);
+    const QString text = compose(*s, d);
     return negative && !withNegative ? QStringLiteral("-") + text : text;
 }
 

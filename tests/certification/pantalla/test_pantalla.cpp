@@ -16,13 +16,17 @@
 #include "platform/db/datasetvalues.h"
 #include "platform/db/tabledataset.h"
 #include "platform/ui/datagrid.h"
+#include "projects/ficha/tformseleccionproyecto.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -543,6 +547,121 @@ TEST_F(PantallaCertificaciones, ADueDateHeldByAnotherWorkstationStopsTheUndo)
     EXPECT_EQ(entero("SELECT COUNT(*) FROM BD_VTOS"), 2);
     EXPECT_EQ(operaciones::Anular_Registro(dm->dbKuvoConst2(), 1, 1, 7), operaciones::Anulacion::Anulada);
     EXPECT_EQ(entero("SELECT COUNT(*) FROM BD_VTOS"), 0);
+}
+
+// The screen on each budget kind: its lines show, and closing remembers the project under the
+// kind's own registry value.
+struct Clase {
+    int tipo;
+    const char *ultimo;
+};
+
+void PrintTo(const Clase &c, std::ostream *os) { *os << c.tipo; }
+
+class ClasesPantalla : public PantallaCertificaciones, public ::testing::WithParamInterface<Clase> {};
+
+TEST_P(ClasesPantalla, TheLinesShowAndClosingRemembersTheProjectUnderItsKind)
+{
+    const Clase k = GetParam();
+    dm->Ejecutar_SQL(SqlStatement("UPDATE PROYECT SET TIPUSPRESUPTO = :t WHERE IDPROYECT = 1").bind("t", k.tipo));
+    dm->perfilTb().refresh();
+    for (const char *clave : {"LastKuvoId", "LastRapidId", "LastFIEBDCId", "LastProyectoId"})
+        core::EscribirRegistroEntero(core::ClaveRegistroPrograma, QLatin1String(clave), 0);
+    certificacion(1);
+    certificar(1, 1, 4);
+    auto f = pantalla();
+    ASSERT_TRUE(fila(cert->CertAcumulat(), 5, 1, 1, 1));
+    EXPECT_DOUBLE_EQ(num(cert->CertAcumulat(), "MedicioCertAct"), 4);
+    EXPECT_DOUBLE_EQ(num(cert->CertAcumulat(), "TotalCertAct"), 400);
+    EXPECT_TRUE(f->AddLineesAct->isEnabled());
+    f->close();
+    for (const char *clave : {"LastKuvoId", "LastRapidId", "LastFIEBDCId"})
+        EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, QLatin1String(clave)),
+                  QLatin1String(clave) == QLatin1String(k.ultimo) ? 1 : 0)
+            << clave;
+    EXPECT_EQ(core::LeerRegistroEntero(core::ClaveRegistroPrograma, QStringLiteral("LastProyectoId")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clases, ClasesPantalla,
+                         ::testing::Values(Clase{1, "LastKuvoId"}, Clase{2, "LastRapidId"}, Clase{3, "LastFIEBDCId"}),
+                         [](const ::testing::TestParamInfo<Clase> &i) { return "Presupuesto" + std::to_string(i.param.tipo); });
+
+// The picker makes the chosen project current before the screen hears of it: the screen must
+// still load that project's certifications, not keep showing the old ones.
+TEST_F(PantallaCertificaciones, AProjectChangeLoadsTheOtherProjectsCertifications)
+{
+    dm->Ejecutar_SQL(SqlStatement("INSERT INTO PROYECT (IDPROYECT, CODPROY, DESCRIP, TIPUSPRESUPTO, SistemaCertif, ELIMINADO) "
+                                  "VALUES (2, 'R2', 'Obra rápida', 2, 2, FALSE)"));
+    dm->Ejecutar_SQL(SqlStatement("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, NUMCERTIFICACIO, NUMFACTURA, "
+                                  "TIPUSCERTIF, DOCUMENTID, PC_IVA) VALUES (2, 1, 'A-1', 'FA-1', 1, 0, 21)"));
+    dm->Ejecutar_SQL(SqlStatement("INSERT INTO CERTEXTRAS (IDPROYECT, IDCERTIFICACIO, DESCRI, IMPORT, TIPUSCERTIF) "
+                                  "VALUES (2, 1, 'Anticipo', 250, 1)"));
+    dm->perfilTb().refresh();
+    certificacion(1);
+    certificacion(2);
+    certificar(2, 1, 4);
+    auto f = pantalla();
+    ASSERT_EQ(f->llistaCertificacionsCb->count(), 2);
+    DialogScript guion;
+    guion.answerDialog(
+        [](QDialog *d) {
+            auto *s = qobject_cast<projects::TFormSeleccionProyecto *>(d);
+            EXPECT_TRUE(s && s->qrSelecProyecto->locate(QStringLiteral("IDPROYECT"), {2}));
+            if (s)
+                s->bbAceptarProyecto->click();
+            return d->result();
+        },
+        QStringLiteral("FormSeleccionProyecto"));
+    f->sbProyecto->click();
+    guion.verifyDone();
+    EXPECT_EQ(dm->perfilTb().field("idProyect").asInt(), 2);
+    EXPECT_EQ(f->edProyecto->text(), QStringLiteral("R2 - Obra rápida"));
+    ASSERT_EQ(f->llistaCertificacionsCb->count(), 1);
+    EXPECT_EQ(cert->CertMaster().field("IDPROYECT").asInt(), 2);
+    EXPECT_EQ(f->NumFacturaEdt->text(), QStringLiteral("FA-1"));
+    EXPECT_EQ(f->Tipo(), 1);
+    EXPECT_EQ(f->Detalle->currentWidget(), f->ExtrasTv);
+    EXPECT_EQ(f->Sistema(), 2);
+    EXPECT_EQ(f->VeureInfoCb->count(), 4);
+    EXPECT_FALSE(f->AddLineesAct->isEnabled());
+}
+
+// The measurement button of the focused row: drawn only on a line with rows worth showing,
+// never on a chapter or a line certified without rows.
+TEST_F(PantallaCertificaciones, TheMeasurementButtonShowsOnlyOnLinesWithRowsToShow)
+{
+    certificacion(1);
+    certificar(1, 1, 4);
+    certificar(1, 2, 2);
+    medicion(1, 1);
+    auto f = pantalla();
+    f->VeureTotCb->click();
+    QImage imagen(40, 20, QImage::Format_ARGB32);
+    const auto boton = [&](int tipus, int a, int b, int c) {
+        EXPECT_TRUE(fila(cert->CertAcumulat(), tipus, a, b, c)) << tipus << ' ' << a;
+        QPainter pintor(&imagen);
+        ui::CellDraw celda;
+        celda.row = f->LineesTv->focusedRow();
+        celda.column = QStringLiteral("Mediciones");
+        celda.rect = imagen.rect();
+        // Painted plain by the screen: no button.
+        return !f->LineesTv->customDrawCell(pintor, celda);
+    };
+    EXPECT_TRUE(boton(5, 1, 1, 1));
+    EXPECT_FALSE(boton(5, 2, 1, 1));
+    EXPECT_FALSE(boton(2, 1, 0, 0));
+}
+
+TEST_F(PantallaCertificaciones, TheTitleTakesItsShareOfTheWidth)
+{
+    certificacion(1);
+    auto f = pantalla();
+    for (int ancho : {1366, 1100}) {
+        f->resize(ancho, 700);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->TituloLbl->minimumWidth(), f->width() * 260 / 800) << ancho;
+        EXPECT_GE(f->TituloLbl->width(), f->width() * 260 / 800) << ancho;
+    }
 }
 
 } // namespace
