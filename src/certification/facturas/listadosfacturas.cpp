@@ -82,9 +82,9 @@ ListadoFacturasClientes::ListadoFacturasClientes(const db::SqlStatement &sentenc
             if (qstrcmp(m_sumas[i], col.campo) != 0)
                 continue;
             report::Element &raya = resumen.add(report::ElementKind::Line, QStringLiteral("lnSuma") + nombre);
-            raya.left = x - 20;
+            raya.left = x;
             raya.top = 3;
-            raya.width = w + 20;
+            raya.width = w;
             raya.height = 0;
             report::Element &s =
                 resumen.addLabel(QString(), x - 40, 8, w + 40, AltoFila, QStringLiteral("qrSuma") + nombre);
@@ -145,15 +145,15 @@ void ListadoFacturasClientes::Previsualizar() { core::MostrarPreview(Documento()
 
 TFormListCertifFacturasRelacion::TFormListCertifFacturasRelacion(const CriteriosFacturas &criterios)
     : ListadoFacturasClientes(Sentencia_Facturas(criterios), criterios.texto,
-                              {{"Fecha", "FechaFactura", 52},
+                              {{"Fecha", "FechaFactura", 60},
                                {"Cliente", "ClienteNif", 0},
-                               {"Proyecto", "DescProyecto", 120},
-                               {"Cuenta", "CuentaContrapartida", 44},
-                               {"Factura", "RefFactura", 64},
-                               {"Importe", "calcBaseImponible", 60, kMascara},
-                               {"Iva", "Iva", 30, kMascara},
-                               {"TotalIva", "calcTotalIva", 54, kMascara},
-                               {"TotalFactura", "calcTotalFactura", 60, kMascara}},
+                               {"Proyecto", "DescProyecto", 116},
+                               {"Cuenta", "CuentaContrapartida", 56},
+                               {"Factura", "RefFactura", 70},
+                               {"Importe", "calcBaseImponible", 62, kMascara},
+                               {"Iva", "Iva", 34, kMascara},
+                               {"TotalIva", "calcTotalIva", 58, kMascara},
+                               {"TotalFactura", "calcTotalFactura", 70, kMascara}},
                               {"calcBaseImponible", "calcTotalIva", "calcTotalFactura"})
 {
     db::QueryDataset &q = qrFacturas();

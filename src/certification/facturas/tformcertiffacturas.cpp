@@ -77,9 +77,9 @@ TFormCertifFacturas::TFormCertifFacturas(QWidget *parent)
         grFacturasTv->addColumn({.field = QLatin1String(campo), .band = QLatin1String(banda), .width = ancho,
                                  .fill = llenar});
     };
-    columna("FechaFactura", kDatos, 76);
+    columna("FechaFactura", kDatos, 86);
     columna("NomCliente", kDatos, 170, true);
-    columna("CuentaContrapartida", kDatos, 64);
+    columna("CuentaContrapartida", kDatos, 70);
     columna("RefFactura", kDatos, 100);
     columna("DescProyecto", kDatos, 170, true);
     columna("Concepto", kCifras, 200, true);
@@ -173,13 +173,21 @@ void TFormCertifFacturas::Mostrar_Criterios(const CriteriosFacturas &criterios)
 
 void TFormCertifFacturas::abrir()
 {
+    // The footer sums read every row: the grid hears of the list once it is read whole, so
+    // that its row count needs no statement of its own.
+    qrFacturas->disableControls();
     qrFacturas->close();
     qrFacturas->setSql(Sentencia_Facturas(m_criterios));
     try {
         qrFacturas->open();
+        qrFacturas->fetchAll();
     } catch (const db::DbError &e) {
+        qrFacturas->enableControls();
         core::MostrarMensajeError(e.message());
+        Actualizar_Ver();
+        return;
     }
+    qrFacturas->enableControls();
     Actualizar_Ver();
 }
 
