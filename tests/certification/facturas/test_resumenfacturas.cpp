@@ -15,6 +15,8 @@
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
+#include "projects/ficha/tformseleccionproyecto.h"
+#include "projects/maestros/seleccion/tformseleccioncliente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -344,6 +346,57 @@ TEST_F(ResumenFacturas, TheKindBoxFollowsTheChoiceAndUntickedListsBoth)
     EXPECT_FALSE(c->porFechas);
     EXPECT_EQ(c->texto, QStringLiteral("Resumen de facturas. "));
     EXPECT_EQ(filas(*c).size(), 6) << "no date: invoice 12 too";
+}
+
+TEST_F(ResumenFacturas, ThePickersChooseTheCustomerAndTheProjectWithTheButtonsOffMeanwhile)
+{
+    TFormCertifFacturasBuscar b;
+    DialogScript guion;
+    guion.answerDialog(
+        [&guion](QDialog *d) {
+            auto *f = qobject_cast<TFormCertifFacturasBuscar *>(d);
+            guion.answerDialog(
+                [f](QDialog *p) {
+                    EXPECT_FALSE(f->bbAceptar->isEnabled()) << "the buttons are off while the picker is open";
+                    auto *c = qobject_cast<projects::TFormSeleccionCliente *>(p);
+                    EXPECT_TRUE(c && c->qrSeleccion->locate(QStringLiteral("NREG"), {2}));
+                    if (c)
+                        c->bbAceptar->click();
+                    return p->result();
+                },
+                QStringLiteral("FormSeleccionCliente"));
+            pulsar(f->sbSelCliente);
+            EXPECT_TRUE(f->bbAceptar->isEnabled());
+            EXPECT_TRUE(f->cbCliente->isChecked());
+            EXPECT_EQ(f->deCliente->text(), QStringLiteral("Cliente Dos"));
+            // Unticked it says every customer; ticked again, the chosen one.
+            pulsar(f->cbCliente);
+            EXPECT_EQ(f->deCliente->text(), QStringLiteral("< Todos los clientes >"));
+            pulsar(f->cbCliente);
+            EXPECT_EQ(f->deCliente->text(), QStringLiteral("Cliente Dos"));
+            guion.answerDialog(
+                [](QDialog *p) {
+                    auto *c = qobject_cast<projects::TFormSeleccionProyecto *>(p);
+                    EXPECT_TRUE(c && c->qrSelecProyecto->locate(QStringLiteral("IDPROYECT"), {2}));
+                    if (c)
+                        c->bbAceptarProyecto->click();
+                    return p->result();
+                },
+                QStringLiteral("FormSeleccionProyecto"));
+            pulsar(f->sbSelProyecto);
+            EXPECT_TRUE(f->cbProyecto->isChecked());
+            EXPECT_EQ(f->deProyecto->text(), QStringLiteral("P2 - Obra 2"));
+            EXPECT_TRUE(f->bbAceptarClick());
+            return d->result();
+        },
+        QStringLiteral("FormCertifFacturasBuscar"));
+    const auto c = b.Seleccionar_Facturas(QDate(2026, 3, 15));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cliente, 2);
+    EXPECT_EQ(c->proyecto, 2);
+    EXPECT_EQ(c->texto, QStringLiteral("Resumen de facturas entre 01/03/2026 y 31/03/2026. Cliente: Cliente Dos "
+                                       "Proyecto: P2 - Obra 2"));
+    EXPECT_EQ(filas(*c), (QStringList{QStringLiteral("3 / F-3 100.0000")}));
 }
 
 TEST_F(ResumenFacturas, ACancelledSearchKeepsTheListItsCaptionAndItsCriteria)
