@@ -120,7 +120,11 @@ TFormCertifFacturas::TFormCertifFacturas(QWidget *parent)
     resize(1240, 600);
 
     retraducir();
-    i18n::onLanguageChange(this, [this] { retraducir(); });
+    // The pending rows' concepts come translated from the statement: read again.
+    i18n::onLanguageChange(this, [this] {
+        retraducir();
+        abrir();
+    });
     Mostrar_Mes(QDate::currentDate());
 }
 

@@ -13,6 +13,8 @@
 #include "certification/moduloscertificaciones.h"
 #include "core/menu/registromodulos.h"
 #include "platform/db/querydataset.h"
+#include "platform/i18n/languagemanager.h"
+#include "platform/i18n/languages.h"
 #include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
 #include "projects/ficha/tformseleccionproyecto.h"
@@ -271,6 +273,27 @@ TEST_F(ResumenFacturas, VerOpensARegisteredInvoiceReadOnlyAndNothingOnACertifica
     EXPECT_FALSE(f.sbVer->isEnabled());
     f.sbVerClick(); // nothing shown
     EXPECT_EQ(guion.shown().size(), 1);
+}
+
+TEST_F(ResumenFacturas, PendingOnlyKeepsVerOffOnEveryRowAndTheLanguageRereadsTheConcepts)
+{
+    TFormCertifFacturas f;
+    CriteriosFacturas k = marzo(CriteriosFacturas::Pendientes);
+    k.texto = QStringLiteral("Pendientes");
+    f.Mostrar_Criterios(k);
+    ASSERT_EQ(f.qrFacturas->recordCount(), 3);
+    for (bool hay = f.qrFacturas->first(); hay; hay = f.qrFacturas->next()) {
+        f.Actualizar_Ver();
+        EXPECT_FALSE(f.sbVer->isEnabled()) << f.qrFacturas->field("RefFactura").asString().toStdString();
+    }
+    i18n::LanguageManager &idiomas = i18n::LanguageManager::instance();
+    const int antes = idiomas.language();
+    ASSERT_TRUE(idiomas.setLanguage(i18n::Ingles));
+    ASSERT_TRUE(f.qrFacturas->first());
+    const QString concepto = f.qrFacturas->field("Concepto").asString();
+    idiomas.setLanguage(antes);
+    EXPECT_EQ(concepto, QStringLiteral("Certification no. 1 - Invoice no. F-1"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Pendientes")) << "a search's caption stays as it was made";
 }
 
 TEST_F(ResumenFacturas, AnEmptyListRefusesVerAndImprimirWithTheirMessages)
