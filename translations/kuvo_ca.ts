@@ -5785,6 +5785,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::ListadoFacturasClientes</name>
+    <message>
+        <source>Facturas a clientes</source>
+        <translation>Factures a clients</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::PiezasCertificacion</name>
     <message>
         <source>Valor</source>
@@ -7296,6 +7303,219 @@ operacions per certificar-les conjuntament.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturas</name>
+    <message>
+        <source>Certificación nº </source>
+        <translation>Certificació núm. </translation>
+    </message>
+    <message>
+        <source>Factura nº </source>
+        <translation>Factura núm. </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. De </source>
+        <comment>IDS_0</comment>
+        <translation>Resum de factures. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los clientes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Tots els clients. Tots els projectes.</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Datos de factura, cliente y proyecto</source>
+        <translation>Dades de factura, client i projecte</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Concepte i xifres de factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Núm. Compte</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Núm. Factura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepte</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Reg.</source>
+        <translation>Reg.</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para consultar.</source>
+        <comment>IDS_19</comment>
+        <translation>Ha de seleccionar una factura o abonament per consultar.</translation>
+    </message>
+    <message>
+        <source>La factura ya no existe.</source>
+        <translation>La factura ja no existeix.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_18</comment>
+        <translation>La llista de resultats és buida. No hi ha res per imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Tots els clients &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Totes les obres &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas a Clientes</source>
+        <translation>Selecció de Factures a Clients</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Seleccionar les Factures amb Data a l&apos;Interval...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projecte:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Seleccioni un client concret</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Seleccioni un projecte concret</translation>
+    </message>
+    <message>
+        <source>Facturas Registradas</source>
+        <translation>Factures Registrades</translation>
+    </message>
+    <message>
+        <source>Facturas Pendientes de Registrar</source>
+        <translation>Factures Pendents de Registrar</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de Facturas &gt;</source>
+        <translation>&lt; Tots els tipus de Factures &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_8</comment>
+        <translation>Ha de triar un criteri de selecció com a mínim. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_9</comment>
+        <translation>L&apos;interval de dates no és correcte.</translation>
+    </message>
+    <message>
+        <source>Resumen de facturas entre </source>
+        <comment>IDS_0</comment>
+        <translation>Resum de factures entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. </source>
+        <comment>IDS_3</comment>
+        <translation>Resum de factures. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_5</comment>
+        <translation>Client: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <comment>IDS_7</comment>
+        <translation> Projecte: </translation>
+    </message>
+    <message>
+        <source>Tipo de Factura: </source>
+        <comment>IDS_10</comment>
+        <translation>Tipus de Factura: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TFormCertifFacturasFicha</name>
     <message>
         <source>Consultando abono a cliente...</source>
@@ -7501,6 +7721,109 @@ operacions per certificar-les conjuntament.</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>No s&apos;ha pogut desar la factura. No s&apos;ha escrit res. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasListados</name>
+    <message>
+        <source>Listados de Facturas a Clientes</source>
+        <translation>Llistats de Factures a Clients</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccioni el llistat que vulgui visualitzar</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relació de Factures Seleccionades</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Acumulados por Cliente</source>
+        <translation>Relació de Factures Registrades. Acumulats per Client</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Modelo 347.</source>
+        <translation>Relació de Factures Registrades. Model 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Núm. Compte</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVA</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total Factura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacionAcum</name>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Model 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por cliente. </source>
+        <comment>IDS_17</comment>
+        <translation> Dades acumulades per client. </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Cuenta</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Facturació</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

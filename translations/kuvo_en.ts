@@ -5785,6 +5785,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::ListadoFacturasClientes</name>
+    <message>
+        <source>Facturas a clientes</source>
+        <translation>Customer invoices</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::PiezasCertificacion</name>
     <message>
         <source>Valor</source>
@@ -7296,6 +7303,219 @@ operations to certify together.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturas</name>
+    <message>
+        <source>Certificación nº </source>
+        <translation>Certification no. </translation>
+    </message>
+    <message>
+        <source>Factura nº </source>
+        <translation>Invoice no. </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. De </source>
+        <comment>IDS_0</comment>
+        <translation>Invoice summary. From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>. Todos los clientes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. All customers. All projects.</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Datos de factura, cliente y proyecto</source>
+        <translation>Invoice, customer and project data</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Invoice description and figures</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice No.</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% VAT</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total VAT</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Invoice total</translation>
+    </message>
+    <message>
+        <source>Reg.</source>
+        <translation>Reg.</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para consultar.</source>
+        <comment>IDS_19</comment>
+        <translation>You must select an invoice or credit note to view.</translation>
+    </message>
+    <message>
+        <source>La factura ya no existe.</source>
+        <translation>The invoice no longer exists.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_18</comment>
+        <translation>The result list is empty. There is nothing to print.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; All customers &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas a Clientes</source>
+        <translation>Customer Invoice Selection</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Select the Invoices Dated in the Interval...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Select a particular customer</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Select a particular project</translation>
+    </message>
+    <message>
+        <source>Facturas Registradas</source>
+        <translation>Registered Invoices</translation>
+    </message>
+    <message>
+        <source>Facturas Pendientes de Registrar</source>
+        <translation>Invoices Still to Register</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de Facturas &gt;</source>
+        <translation>&lt; All kinds of Invoices &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_8</comment>
+        <translation>You must choose at least one selection criterion. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_9</comment>
+        <translation>The date interval is not correct.</translation>
+    </message>
+    <message>
+        <source>Resumen de facturas entre </source>
+        <comment>IDS_0</comment>
+        <translation>Invoice summary between </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. </source>
+        <comment>IDS_3</comment>
+        <translation>Invoice summary. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_5</comment>
+        <translation>Customer: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <comment>IDS_7</comment>
+        <translation> Project: </translation>
+    </message>
+    <message>
+        <source>Tipo de Factura: </source>
+        <comment>IDS_10</comment>
+        <translation>Invoice kind: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TFormCertifFacturasFicha</name>
     <message>
         <source>Consultando abono a cliente...</source>
@@ -7501,6 +7721,109 @@ operations to certify together.</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>The invoice could not be saved. Nothing was written. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasListados</name>
+    <message>
+        <source>Listados de Facturas a Clientes</source>
+        <translation>Customer Invoice Listings</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Select the listing you want to view</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>List of Selected Invoices</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Acumulados por Cliente</source>
+        <translation>List of Registered Invoices. Totals per Customer</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Modelo 347.</source>
+        <translation>List of Registered Invoices. Form 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%VAT</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total VAT</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Invoice Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacionAcum</name>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Form 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por cliente. </source>
+        <comment>IDS_17</comment>
+        <translation> Totals per customer. </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Cuenta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total VAT</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

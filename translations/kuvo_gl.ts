@@ -5785,6 +5785,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::ListadoFacturasClientes</name>
+    <message>
+        <source>Facturas a clientes</source>
+        <translation>Facturas a clientes</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::PiezasCertificacion</name>
     <message>
         <source>Valor</source>
@@ -7296,6 +7303,219 @@ operacións para certificalas conxuntamente.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturas</name>
+    <message>
+        <source>Certificación nº </source>
+        <translation>Certificación nº </translation>
+    </message>
+    <message>
+        <source>Factura nº </source>
+        <translation>Factura nº </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. De </source>
+        <comment>IDS_0</comment>
+        <translation>Resumo de facturas. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los clientes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os clientes. Todos os proxectos.</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Datos de factura, cliente y proyecto</source>
+        <translation>Datos de factura, cliente e proxecto</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Concepto e cifras da factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Conta</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº Factura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVE</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Reg.</source>
+        <translation>Rex.</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para consultar.</source>
+        <comment>IDS_19</comment>
+        <translation>Debe seleccionar unha factura ou abono para consultar.</translation>
+    </message>
+    <message>
+        <source>La factura ya no existe.</source>
+        <translation>A factura xa non existe.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_18</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Todos os clientes &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas a Clientes</source>
+        <translation>Selección de Facturas a Clientes</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Seleccionar as Facturas con Data no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Proxecto:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Seleccione un cliente concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Seleccione un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Facturas Registradas</source>
+        <translation>Facturas Rexistradas</translation>
+    </message>
+    <message>
+        <source>Facturas Pendientes de Registrar</source>
+        <translation>Facturas Pendentes de Rexistrar</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de Facturas &gt;</source>
+        <translation>&lt; Todos os tipos de Facturas &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_8</comment>
+        <translation>Debe escoller un criterio de selección como mínimo. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_9</comment>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+    <message>
+        <source>Resumen de facturas entre </source>
+        <comment>IDS_0</comment>
+        <translation>Resumo de facturas entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. </source>
+        <comment>IDS_3</comment>
+        <translation>Resumo de facturas. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_5</comment>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <comment>IDS_7</comment>
+        <translation> Proxecto: </translation>
+    </message>
+    <message>
+        <source>Tipo de Factura: </source>
+        <comment>IDS_10</comment>
+        <translation>Tipo de Factura: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TFormCertifFacturasFicha</name>
     <message>
         <source>Consultando abono a cliente...</source>
@@ -7501,6 +7721,109 @@ operacións para certificalas conxuntamente.</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Non se puido gravar a factura. Non se escribiu nada. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasListados</name>
+    <message>
+        <source>Listados de Facturas a Clientes</source>
+        <translation>Listaxes de Facturas a Clientes</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccione a listaxe que desexe visualizar</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relación de Facturas Seleccionadas</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Acumulados por Cliente</source>
+        <translation>Relación de Facturas Rexistradas. Acumulados por Cliente</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Modelo 347.</source>
+        <translation>Relación de Facturas Rexistradas. Modelo 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Conta</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVE</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total Factura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacionAcum</name>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Modelo 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por cliente. </source>
+        <comment>IDS_17</comment>
+        <translation> Datos acumulados por cliente. </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Cuenta</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

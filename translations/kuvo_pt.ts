@@ -5785,6 +5785,13 @@
     </message>
 </context>
 <context>
+    <name>kuvo::certification::ListadoFacturasClientes</name>
+    <message>
+        <source>Facturas a clientes</source>
+        <translation>Faturas a clientes</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::PiezasCertificacion</name>
     <message>
         <source>Valor</source>
@@ -7296,6 +7303,219 @@ operações para as certificar em conjunto.</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::certification::TFormCertifFacturas</name>
+    <message>
+        <source>Certificación nº </source>
+        <translation>Certificação nº </translation>
+    </message>
+    <message>
+        <source>Factura nº </source>
+        <translation>Fatura nº </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. De </source>
+        <comment>IDS_0</comment>
+        <translation>Resumo de faturas. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los clientes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os clientes. Todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Datos de factura, cliente y proyecto</source>
+        <translation>Dados da fatura, cliente e projeto</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Descrição e valores da fatura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Conta</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº Fatura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation>Total fatura</translation>
+    </message>
+    <message>
+        <source>Reg.</source>
+        <translation>Reg.</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para consultar.</source>
+        <comment>IDS_19</comment>
+        <translation>Deve selecionar uma fatura ou nota de crédito para consultar.</translation>
+    </message>
+    <message>
+        <source>La factura ya no existe.</source>
+        <translation>A fatura já não existe.</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_18</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los clientes &gt;</source>
+        <translation>&lt; Todos os clientes &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas a Clientes</source>
+        <translation>Seleção de Faturas a Clientes</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Selecionar as Faturas com Data no Intervalo...</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projeto:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Seleccione un cliente concreto</source>
+        <translation>Selecione um cliente concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Selecione um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Facturas Registradas</source>
+        <translation>Faturas Registadas</translation>
+    </message>
+    <message>
+        <source>Facturas Pendientes de Registrar</source>
+        <translation>Faturas Pendentes de Registar</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de Facturas &gt;</source>
+        <translation>&lt; Todos os tipos de Faturas &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_8</comment>
+        <translation>Deve escolher pelo menos um critério de seleção. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_9</comment>
+        <translation>O intervalo de datas não é correto.</translation>
+    </message>
+    <message>
+        <source>Resumen de facturas entre </source>
+        <comment>IDS_0</comment>
+        <translation>Resumo de faturas entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <comment>IDS_2</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Resumen de facturas. </source>
+        <comment>IDS_3</comment>
+        <translation>Resumo de faturas. </translation>
+    </message>
+    <message>
+        <source>Cliente: </source>
+        <comment>IDS_5</comment>
+        <translation>Cliente: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <comment>IDS_7</comment>
+        <translation> Projeto: </translation>
+    </message>
+    <message>
+        <source>Tipo de Factura: </source>
+        <comment>IDS_10</comment>
+        <translation>Tipo de Fatura: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::certification::TFormCertifFacturasFicha</name>
     <message>
         <source>Consultando abono a cliente...</source>
@@ -7501,6 +7721,109 @@ operações para as certificar em conjunto.</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Não foi possível gravar a fatura. Nada foi escrito. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormCertifFacturasListados</name>
+    <message>
+        <source>Listados de Facturas a Clientes</source>
+        <translation>Listagens de Faturas a Clientes</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Selecione a listagem que deseja visualizar</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relação de Faturas Selecionadas</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Acumulados por Cliente</source>
+        <translation>Relação de Faturas Registadas. Acumulados por Cliente</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Registradas. Modelo 347.</source>
+        <translation>Relação de Faturas Registadas. Modelo 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº Conta</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVA</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total Fatura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::certification::TFormListCertifFacturasRelacionAcum</name>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Modelo 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por cliente. </source>
+        <comment>IDS_17</comment>
+        <translation> Dados acumulados por cliente. </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Cuenta</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Faturação</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

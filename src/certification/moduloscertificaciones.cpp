@@ -1,6 +1,7 @@
 #include "certification/moduloscertificaciones.h"
 
 #include "certification/datos/tcertificaciodm.h"
+#include "certification/facturas/tformcertiffacturas.h"
 #include "certification/pantalla/tcertificacioform.h"
 #include "core/menu/registromodulos.h"
 
@@ -18,6 +19,9 @@ void Registrar_Modulos_Certificaciones()
                                          return new TCertificacioForm(*dm);
                                      },
                                                                                       {}});
+    // "Resumen de Facturas": the customer invoices beside the certifications still to invoice.
+    core::RegistroModulos::Registrar(QStringLiteral("FactClienAct"),
+                                     core::Modulo{[]() -> QWidget * { return new TFormCertifFacturas; }, {}});
 }
 
 } // namespace kuvo::certification

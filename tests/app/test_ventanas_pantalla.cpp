@@ -1874,6 +1874,8 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"RecepProvAct", {"sbNuevo"}, "FormComprasRecepcionesFicha"},
         Dialogo{"RecepProvAct", {"sbBuscar"}, "FormComprasRecepcionesBuscar"},
         Dialogo{"RecepProvAct", {"sbInfo"}, "FormComprasRecepcionesFichaInfo"},
+        Dialogo{"FactClienAct", {"sbBuscar"}, "FormCertifFacturasBuscar"},
+        Dialogo{"FactClienAct", {"sbBuscar"}, "FormSeleccionCliente", false, "sbSelCliente"},
         Dialogo{"PedidosProvAct", {"sbNuevo"}, "FormComprasPedidosFicha"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
