@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu_ES" sourcelanguage="es_ES">
 <context>
+    <name></name>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Precios Hora: OP = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>€, AY = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>€, PE = </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BotonesEdicion</name>
     <message>
         <source>Nueva</source>
@@ -629,6 +680,13 @@
     </message>
 </context>
 <context>
+    <name>Listado</name>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PiezasEditorRapido</name>
     <message>
         <source>Cargando proyecto... </source>
@@ -743,6 +801,142 @@
     <message>
         <source> de </source>
         <comment>IDS_143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegistroFacturaProv</name>
+    <message>
+        <source>Abonos por devoluciones de compras</source>
+        <comment>IDS_6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compras de materiales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compras de materias primas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compras de otros aprovisionamientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trabajos realizados por otras empresas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gastos de investigación y desarrollo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrendamientos y cánones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reparaciones y conservaciones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servicios profesionales independientes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primas de seguros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servicios bancarios y similares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publicidad, propaganda y relac. públicas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suministros (Agua, gas, electricidad, etc...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros servicios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impuestos sobre beneficios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros tributos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devolución de impuestos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a largo plazo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a corto plazo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intereses por descuento de efectos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descuentos por pronto pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otros gastos financieros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prov.: </source>
+        <comment>IDS_94</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su Fra.: </source>
+        <comment>IDS_80</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cobro. Abono: </source>
+        <comment>IDS_147</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pago. Fra.: </source>
+        <comment>IDS_143</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cobro. Prov.: </source>
+        <comment>IDS_164</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pago. Prov.: </source>
+        <comment>IDS_159</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_197</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3588,6 +3782,22 @@
     </message>
     <message>
         <source>El formato de %1 «%2» ocupa más de %3 caracteres. Acorte los textos de delante o de detrás de la numeración.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Número sin ceros: 1, 2, 3 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dos cifras: 01, 02, 03 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tres cifras: 001, 002, 003 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuatro cifras: 0001, 0002 ...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8738,6 +8948,292 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
 </context>
 <context>
+    <name>kuvo::followup::Listado</name>
+    <message>
+        <source>Comparativo de Mano de Obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormHorasTareas</name>
+    <message>
+        <source>Filtrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver en pantalla únicamente el capítulo seleccionado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detalles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver detalle de los trabajos realizados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click para seleccionar un proyecto concreto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver detalle de trabajos realizados...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descripción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totales: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListControlIncentivos</name>
+    <message>
+        <source>Control de incentivos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Incentivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criterio de selección: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capítulo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL CAPITULO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL PROYECTO: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Incentivos = (Horas Concedidas - Horas Empleadas) * 0.7 * Precio hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraConsumos</name>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObEvolucionObraIncidencias</name>
+    <message>
+        <source>Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Consumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productividad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormListSegObImpresoPersonal</name>
+    <message>
+        <source>CONTROL PERSONAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de Personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categoría: ___________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trabajador: ________________________________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NIF: ________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E/S AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E/S PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NºHoras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P.Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H.Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T.Faltas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTALES:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Jefe de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vº.Bº. Facultativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kuvo::followup::TFormPresenciaBuscar</name>
     <message>
         <source>&lt; Todos los obreros &gt;</source>
@@ -9175,6 +9671,290 @@ El logo debe medir 100x300 píxeles.</source>
     </message>
     <message>
         <source>No se ha podido guardar la ficha de presencia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormPresenciaIncentivos</name>
+    <message>
+        <source>Preparando cifras de incentivos... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. Debe generarlo antes de poder analizar los incentivos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Todos los capítulos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control de incentivos. Capítulo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precios hora: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentivo = Horas ahorradas * 0.7 * Precio Hora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Concedidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Empleadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas Ahorradas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incentivos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObra</name>
+    <message>
+        <source>Obteniendo cifras de Mano de Obra... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El proyecto actual no tiene un diagrama de Gantt asociado. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe generarlo antes de poder analizar la Mano de Obra. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sólo puede seleccionar aquellos proyectos que tengan un diagrama de Gantt asociado. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Todos los capítulos. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra. Capítulo: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hay tareas de las cuales ver el detalle de trabajos realizados. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haga click aquí para ver o modificar incidencias y/o el estado del capítulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas y Días Previstos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horas y Días Empleados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiempo Consumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productividad e Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Días</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finalizado?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T. Perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocidad de trabajo: Muy Buena (v &gt;= 85 color verde), Buena (85 &gt; v &gt;= 75 amarillo), Deficiente (75 &gt; v rojo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraFicha</name>
+    <message>
+        <source>Editando incidencias y estado de finalización... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consultando incidencias y estado de finalización... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información relacionada con las incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº de Horas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absentismo (ABS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paro por falta de material (PFM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambios de unidad de trabajo (CUT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esperas de asignación de trabajo (EAT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falta de suministro eléctrico (FSE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paro por inclemencias del tiempo (PIT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Horas Perdidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarea Finalizada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marcar una tarea como finalizada da su velocidad de trabajo, que dice si el rendimiento de la mano de obra es bueno (v = 100), normal (v = 75) o deficiente (v &lt; 75).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarea no localizada. No se pueden mostrar las incidencias. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede indicar valores negativos en ninguno de los apartados. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se han podido guardar las incidencias: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::followup::TFormSegObEvolucionObraListados</name>
+    <message>
+        <source>Listados de Comparativo de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparativo de Mano de Obra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incidencias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15557,6 +16337,263 @@ Contraseña de la copia:</source>
     <message>
         <source>Ya existe otro almacén con el mismo código en la base de datos.</source>
         <comment>IDS_7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
+    <message>
+        <source>Creando fichas de facturas de proveedor... </source>
+        <comment>IDS_41</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creando fichas de abonos de proveedor... </source>
+        <comment>IDS_44</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editando abono de proveedor... </source>
+        <comment>IDS_22</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editando factura de proveedor... </source>
+        <comment>IDS_21</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consultando abono de proveedor... </source>
+        <comment>IDS_2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consultando factura de proveedor... </source>
+        <comment>IDS_1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Abono</source>
+        <comment>IDS_5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cant. Pagada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuenta de Pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cant. Pendiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto, opcionalmente, al que asociar la factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta con la que se realiza el pago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha de abono creada</source>
+        <comment>IDS_3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficha de factura creada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de Vencimientos</source>
+        <comment>IDS_12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_32</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 100. </source>
+        <comment>IDS_200</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_60</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_59</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_61</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de proveedor. </source>
+        <comment>IDS_50</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar la cuenta de banco o caja mediante la que se realiza el pago inicial. </source>
+        <comment>IDS_51</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_52</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los porcentajes de IVA e IRPF deben estar entre 0 y 100.</source>
+        <comment>IDS_53</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_54</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_55</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_56</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otro puesto ha eliminado esta factura. No se ha grabado nada. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
