@@ -16803,6 +16803,266 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasFacturas</name>
+    <message>
+        <source>Facturas de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Supplier invoices. From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. All suppliers. All projects.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nueva Factura...</source>
+        <translation>New invoice...</translation>
+    </message>
+    <message>
+        <source>Nuevo Abono...</source>
+        <translation>New credit note...</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Datos de factura, proveedor y proyecto</source>
+        <translation>Invoice, supplier and project</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Description and figures of the invoice</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account no.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% VAT</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>VAT total</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% withholding</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Withholding total</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Invoice total</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para consultar.</source>
+        <comment>IDS_23</comment>
+        <translation>You must choose an invoice to view.</translation>
+    </message>
+    <message>
+        <source>La fecha de factura o abono indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_30</comment>
+        <translation>The invoice or credit note date falls in a quarter for which </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>The date of this invoice or credit note falls in a quarter for which </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_9</comment>
+        <translation>the VAT and/or withholding settlement has already been made. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una factura con la fecha indicada. </source>
+        <comment>IDS_32</comment>
+        <translation>You cannot delete an invoice with that date. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>You cannot modify an invoice with that date. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Due dates of this invoice are paid. You cannot modify it. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de este abono. No puede eliminarlo. </source>
+        <comment>IDS_27</comment>
+        <translation>Due dates of this credit note are paid. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede eliminarla. </source>
+        <comment>IDS_26</comment>
+        <translation>Due dates of this invoice are paid. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para modificar.</source>
+        <comment>IDS_3</comment>
+        <translation>You must choose an invoice to modify.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para eliminar.</source>
+        <comment>IDS_24</comment>
+        <translation>You must choose an invoice or credit note to delete.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el abono seleccionado? </source>
+        <comment>IDS_34</comment>
+        <translation>Are you sure you want to delete the chosen credit note? </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la factura seleccionada? </source>
+        <comment>IDS_33</comment>
+        <translation>Are you sure you want to delete the chosen invoice? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la factura. No se ha borrado nada. </source>
+        <translation>The invoice could not be deleted. Nothing was removed. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>The list of results is empty. There is nothing to print. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; All suppliers &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas de Proveedores</source>
+        <translation>Choose supplier invoices</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Choose the invoices dated in the interval...</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Choose a particular supplier</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Choose a particular project</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>You must choose at least one criterion. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>The date interval is not right.</translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores entre </source>
+        <translation>Supplier invoices between </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores. </source>
+        <translation>Supplier invoices. </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <translation> Project: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
     <message>
         <source>Creando fichas de facturas de proveedor... </source>
@@ -17039,7 +17299,7 @@ Copy password:</translation>
     <message>
         <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
         <comment>IDS_56</comment>
-        <translation>The due dates' amounts do not add up to the amount pending payment. </translation>
+        <translation>The due dates&apos; amounts do not add up to the amount pending payment. </translation>
     </message>
     <message>
         <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
@@ -17057,6 +17317,38 @@ Copy password:</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>The invoice could not be saved. Nothing was written. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasListados</name>
+    <message>
+        <source>Listados de Facturas de Proveedores</source>
+        <translation>Supplier invoice listings</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>List of the chosen invoices</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Acumulados por Proveedor.</source>
+        <translation>List of invoices. Totals per supplier.</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Modelo 347.</source>
+        <translation>List of invoices. Form 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_22</comment>
+        <translation>The list of results is empty. There is nothing to print.</translation>
     </message>
 </context>
 <context>
@@ -18424,6 +18716,98 @@ Copy password:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacion</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Supplier invoices</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Acc. no.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%VAT</translation>
+    </message>
+    <message>
+        <source>T. IVA</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>%IRPF</source>
+        <translation>%W/H</translation>
+    </message>
+    <message>
+        <source>T. IRPF</source>
+        <translation>W/H</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacionAcum</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Supplier invoices</translation>
+    </message>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Form 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por proveedor. </source>
+        <comment>IDS_17</comment>
+        <translation> Totals per supplier. </translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Acc. no.</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>VAT total</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Withholding total</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -16803,6 +16803,266 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasFacturas</name>
+    <message>
+        <source>Facturas de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Facturas de provedores. Do </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> ao </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os provedores. Todos os proxectos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nueva Factura...</source>
+        <translation>Nova factura...</translation>
+    </message>
+    <message>
+        <source>Nuevo Abono...</source>
+        <translation>Novo abono...</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos de factura, proveedor y proyecto</source>
+        <translation>Datos de factura, provedor e proxecto</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Concepto e cifras da factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº conta</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº factura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVE</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para consultar.</source>
+        <comment>IDS_23</comment>
+        <translation>Debe seleccionar unha factura para consultala.</translation>
+    </message>
+    <message>
+        <source>La fecha de factura o abono indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_30</comment>
+        <translation>A data de factura ou abono indicada pertence a un trimestre do que </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>A data desta factura ou abono pertence a un trimestre do que </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_9</comment>
+        <translation>xa se fixo a liquidación de IVE e/ou IRPF. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una factura con la fecha indicada. </source>
+        <comment>IDS_32</comment>
+        <translation>Non pode eliminar unha factura coa data indicada. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>Non pode modificar unha factura coa data indicada. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Hai vencementos pagados desta factura. Non a pode modificar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de este abono. No puede eliminarlo. </source>
+        <comment>IDS_27</comment>
+        <translation>Hai vencementos pagados deste abono. Non o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede eliminarla. </source>
+        <comment>IDS_26</comment>
+        <translation>Hai vencementos pagados desta factura. Non a pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para modificar.</source>
+        <comment>IDS_3</comment>
+        <translation>Debe seleccionar unha factura para modificala.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para eliminar.</source>
+        <comment>IDS_24</comment>
+        <translation>Debe seleccionar unha factura ou abono para eliminalo.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el abono seleccionado? </source>
+        <comment>IDS_34</comment>
+        <translation>Está seguro de eliminar o abono seleccionado? </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la factura seleccionada? </source>
+        <comment>IDS_33</comment>
+        <translation>Está seguro de eliminar a factura seleccionada? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la factura. No se ha borrado nada. </source>
+        <translation>Non se puido eliminar a factura. Non se borrou nada. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os provedores &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas de Proveedores</source>
+        <translation>Selección de facturas de provedores</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Seleccionar as facturas con data no intervalo...</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <translation>Provedor:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Proxecto:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Seleccione un provedor concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Seleccione un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Debe escoller polo menos un criterio de selección. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores entre </source>
+        <translation>Facturas de provedores entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores. </source>
+        <translation>Facturas de provedores. </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <translation> Proxecto: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
     <message>
         <source>Creando fichas de facturas de proveedor... </source>
@@ -17057,6 +17317,38 @@ Contrasinal da copia:</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Non se puido gravar a factura. Non se escribiu nada. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasListados</name>
+    <message>
+        <source>Listados de Facturas de Proveedores</source>
+        <translation>Listaxes de facturas de provedores</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relación das facturas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Acumulados por Proveedor.</source>
+        <translation>Relación de facturas. Acumulados por provedor.</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Modelo 347.</source>
+        <translation>Relación de facturas. Modelo 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir.</translation>
     </message>
 </context>
 <context>
@@ -18424,6 +18716,98 @@ Contrasinal da copia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacion</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Facturas de provedores</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Nº cta.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVE</translation>
+    </message>
+    <message>
+        <source>T. IVA</source>
+        <translation>T. IVE</translation>
+    </message>
+    <message>
+        <source>%IRPF</source>
+        <translation>%IRPF</translation>
+    </message>
+    <message>
+        <source>T. IRPF</source>
+        <translation>T. IRPF</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <translation>T. factura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacionAcum</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Facturas de provedores</translation>
+    </message>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Modelo 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por proveedor. </source>
+        <comment>IDS_17</comment>
+        <translation> Datos acumulados por provedor. </translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Nº cta.</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

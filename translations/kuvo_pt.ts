@@ -16803,6 +16803,266 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasFacturas</name>
+    <message>
+        <source>Facturas de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Faturas de fornecedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os fornecedores. Todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nueva Factura...</source>
+        <translation>Nova fatura...</translation>
+    </message>
+    <message>
+        <source>Nuevo Abono...</source>
+        <translation>Nova nota de crédito...</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos de factura, proveedor y proyecto</source>
+        <translation>Dados da fatura, fornecedor e projeto</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Descrição e valores da fatura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º conta</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º fatura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRS</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRS</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total fatura</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para consultar.</source>
+        <comment>IDS_23</comment>
+        <translation>Deve selecionar uma fatura para a consultar.</translation>
+    </message>
+    <message>
+        <source>La fecha de factura o abono indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_30</comment>
+        <translation>A data de fatura ou crédito indicada pertence a um trimestre do qual </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>A data desta fatura ou crédito pertence a um trimestre do qual </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_9</comment>
+        <translation>já foi feito o apuramento de IVA e/ou IRS. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una factura con la fecha indicada. </source>
+        <comment>IDS_32</comment>
+        <translation>Não pode eliminar uma fatura com a data indicada. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>Não pode modificar uma fatura com a data indicada. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Existem vencimentos pagos desta fatura. Não a pode modificar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de este abono. No puede eliminarlo. </source>
+        <comment>IDS_27</comment>
+        <translation>Existem vencimentos pagos deste crédito. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede eliminarla. </source>
+        <comment>IDS_26</comment>
+        <translation>Existem vencimentos pagos desta fatura. Não a pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para modificar.</source>
+        <comment>IDS_3</comment>
+        <translation>Deve selecionar uma fatura para a modificar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para eliminar.</source>
+        <comment>IDS_24</comment>
+        <translation>Deve selecionar uma fatura ou crédito para eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el abono seleccionado? </source>
+        <comment>IDS_34</comment>
+        <translation>Tem a certeza de que quer eliminar o crédito selecionado? </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la factura seleccionada? </source>
+        <comment>IDS_33</comment>
+        <translation>Tem a certeza de que quer eliminar a fatura selecionada? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la factura. No se ha borrado nada. </source>
+        <translation>Não foi possível eliminar a fatura. Nada foi apagado. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os fornecedores &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas de Proveedores</source>
+        <translation>Seleção de faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Selecionar as faturas com data no intervalo...</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <translation>Fornecedor:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projeto:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Selecione um fornecedor concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Selecione um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Deve escolher pelo menos um critério de seleção. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>O intervalo de datas não está correto.</translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores entre </source>
+        <translation>Faturas de fornecedores entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores. </source>
+        <translation>Faturas de fornecedores. </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <translation> Projeto: </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
     <message>
         <source>Creando fichas de facturas de proveedor... </source>
@@ -17057,6 +17317,38 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
         <translation>Não foi possível gravar a fatura. Nada foi escrito. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasListados</name>
+    <message>
+        <source>Listados de Facturas de Proveedores</source>
+        <translation>Listagens de faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relação das faturas selecionadas</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Acumulados por Proveedor.</source>
+        <translation>Relação de faturas. Acumulados por fornecedor.</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Modelo 347.</source>
+        <translation>Relação de faturas. Modelo 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir.</translation>
     </message>
 </context>
 <context>
@@ -18424,6 +18716,98 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacion</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>N.º cta.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVA</translation>
+    </message>
+    <message>
+        <source>T. IVA</source>
+        <translation>T. IVA</translation>
+    </message>
+    <message>
+        <source>%IRPF</source>
+        <translation>%IRS</translation>
+    </message>
+    <message>
+        <source>T. IRPF</source>
+        <translation>T. IRS</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <translation>T. fatura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacionAcum</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Modelo 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por proveedor. </source>
+        <comment>IDS_17</comment>
+        <translation> Dados acumulados por fornecedor. </translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>N.º cta.</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Faturação</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRS</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

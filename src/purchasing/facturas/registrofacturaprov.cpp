@@ -1,10 +1,13 @@
 #include "purchasing/facturas/registrofacturaprov.h"
 
+#include "core/datos/rutinasdatos.h"
 #include "core/lib/funciones.h"
 #include "platform/db/connection.h"
 #include "platform/db/datasetvalues.h"
 #include "platform/db/dberror.h"
+#include "platform/db/querydataset.h"
 #include "platform/db/sqlstatement.h"
+#include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 
 #include <QSqlQuery>
@@ -304,6 +307,41 @@ std::optional<FacturaProveedor> RegistroFacturaProv::Leer(db::Connection &c, int
 QList<core::FilaVencimiento> RegistroFacturaProv::Leer_Vencimientos(db::Connection &c, const FacturaProveedor &f)
 {
     return core::Diario(c).Leer_Vencimientos(f.idFactura, kTipo, !f.flagAbono, f.cantidadPendiente);
+}
+
+BloqueoFacturaProv::BloqueoFacturaProv(db::Connection &c, int idFactura)
+    : m_factura(std::make_unique<db::TableDataset>(c, QStringLiteral("BD_FACPROVE"))),
+      m_vencimientos(std::make_unique<db::TableDataset>(c, QStringLiteral("BD_VTOS")))
+{
+    m_factura->setObjectName(QStringLiteral("TbLkFacprove"));
+    m_vencimientos->setObjectName(QStringLiteral("TbLkVtos"));
+    m_tomado = core::BloquearRegistros(*m_factura, QStringLiteral("IdFactura"), idFactura)
+               && core::BloquearRegistros(*m_vencimientos, QStringLiteral("IdFactura"), idFactura,
+                                          QStringLiteral("IdTipo"), kTipo);
+    if (!m_tomado)
+        soltar();
+}
+
+BloqueoFacturaProv::~BloqueoFacturaProv() { soltar(); }
+
+void BloqueoFacturaProv::soltar()
+{
+    core::CerrarTabla(*m_factura);
+    core::CerrarTabla(*m_vencimientos);
+}
+
+bool BloqueoFacturaProv::En_Uso(db::Connection &c, int idFactura, QString *quien)
+{
+    db::QueryDataset fila(c);
+    fila.setUpdateTable(QStringLiteral("BD_FACPROVE"), QStringLiteral("IdFactura"));
+    if (core::HayRegistrosBloqueados(fila, QStringLiteral("SELECT * FROM BD_FACPROVE WHERE IdFactura = :1"),
+                                     QStringLiteral("1"), idFactura, quien))
+        return true;
+    db::QueryDataset vencimientos(c);
+    vencimientos.setUpdateTable(QStringLiteral("BD_VTOS"), QStringLiteral("IdVencimiento"));
+    return core::HayRegistrosBloqueados(
+        vencimientos, QStringLiteral("SELECT * FROM BD_VTOS WHERE (IdFactura = :1) AND (IdTipo = 'P')"),
+        QStringLiteral("1"), idFactura, quien);
 }
 
 } // namespace kuvo::purchasing

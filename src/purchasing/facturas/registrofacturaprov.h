@@ -10,11 +10,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kuvo::db {
 class Connection;
-}
+class TableDataset;
+} // namespace kuvo::db
 
 namespace kuvo::purchasing {
 
@@ -107,6 +109,27 @@ public:
 private:
     Resultado intento(db::Connection &c, FacturaProveedor &f, const QList<core::FilaVencimiento> &vencimientos,
                       const QString &nombreProveedor, bool cuentaUsuario, int numero);
+};
+
+// A document's row and its due dates held for this workstation, as an edit or a delete holds
+// them; released when the object goes or on `soltar`.
+class BloqueoFacturaProv {
+public:
+    BloqueoFacturaProv(db::Connection &c, int idFactura);
+    ~BloqueoFacturaProv();
+    BloqueoFacturaProv(const BloqueoFacturaProv &) = delete;
+    BloqueoFacturaProv &operator=(const BloqueoFacturaProv &) = delete;
+    // False when another workstation (or another form here) holds one of them.
+    bool tomado() const { return m_tomado; }
+    void soltar();
+
+    // Whether another workstation holds the row or one of its due dates, without holding them;
+    // `quien` gets who, where the engine tells.
+    static bool En_Uso(db::Connection &c, int idFactura, QString *quien = nullptr);
+
+private:
+    std::unique_ptr<db::TableDataset> m_factura, m_vencimientos;
+    bool m_tomado = false;
 };
 
 } // namespace kuvo::purchasing

@@ -1,6 +1,5 @@
 #include "purchasing/facturas/tformcomprasfacturasficha.h"
 
-#include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
 #include "core/diario/rejillavencimientos.h"
 #include "core/lib/imageneskuvo.h"
@@ -10,7 +9,6 @@
 #include "platform/db/datasetvalues.h"
 #include "platform/db/dberror.h"
 #include "platform/db/sqlstatement.h"
-#include "platform/db/tabledataset.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/displaymask.h"
@@ -202,15 +200,7 @@ TFormComprasFacturasFicha::TFormComprasFacturasFicha(QWidget *parent)
 
 TFormComprasFacturasFicha::~TFormComprasFacturasFicha() { soltar(); }
 
-void TFormComprasFacturasFicha::soltar()
-{
-    if (m_bloqueoFactura)
-        core::CerrarTabla(*m_bloqueoFactura);
-    if (m_bloqueoVencimientos)
-        core::CerrarTabla(*m_bloqueoVencimientos);
-    m_bloqueoFactura.reset();
-    m_bloqueoVencimientos.reset();
-}
+void TFormComprasFacturasFicha::soltar() { m_bloqueo.reset(); }
 
 void TFormComprasFacturasFicha::done(int r)
 {
@@ -406,13 +396,8 @@ bool TFormComprasFacturasFicha::Preparar_Editar(int idFactura)
     soltar();
     // The row and its due dates stay held for this workstation until the save commits or the
     // form closes; one held elsewhere keeps the form from opening.
-    m_bloqueoFactura = std::make_unique<db::TableDataset>(conexion(), QStringLiteral("BD_FACPROVE"));
-    m_bloqueoFactura->setObjectName(QStringLiteral("TbLkFacprove"));
-    m_bloqueoVencimientos = std::make_unique<db::TableDataset>(conexion(), QStringLiteral("BD_VTOS"));
-    m_bloqueoVencimientos->setObjectName(QStringLiteral("TbLkVtos"));
-    if (!core::BloquearRegistros(*m_bloqueoFactura, QStringLiteral("IdFactura"), idFactura)
-        || !core::BloquearRegistros(*m_bloqueoVencimientos, QStringLiteral("IdFactura"), idFactura,
-                                    QStringLiteral("IdTipo"), QStringLiteral("P"))) {
+    m_bloqueo = std::make_unique<BloqueoFacturaProv>(conexion(), idFactura);
+    if (!m_bloqueo->tomado()) {
         soltar();
         core::MostrarMensajeInfo(core::slKuvo("IDS_99"));
         return false;

@@ -17,9 +17,6 @@ namespace kuvo::core {
 class ListaCuentas;
 class RejillaVencimientos;
 } // namespace kuvo::core
-namespace kuvo::db {
-class TableDataset;
-}
 namespace kuvo::ui {
 class FlashBanner;
 }
@@ -112,7 +109,7 @@ private:
     QString m_cuentaElegida;
     int m_idBanco = 0;
     int m_guardadas = 0;
-    std::unique_ptr<db::TableDataset> m_bloqueoFactura, m_bloqueoVencimientos;
+    std::unique_ptr<BloqueoFacturaProv> m_bloqueo;
 };
 
 } // namespace kuvo::purchasing

@@ -134,6 +134,28 @@ protected:
         return contar("SELECT COUNT(*) FROM BD_FACPROVE") == 0 && contar("SELECT COUNT(*) FROM BD_DIARIO") == 0
                && contar("SELECT COUNT(*) FROM BD_VTOS") == 0;
     }
+    // A document saved straight through the writer: base at 21 % VAT, paid at once.
+    int insertar(const char *ref, const QDate &fecha, int proveedor, const char *base, bool abono = false,
+                 int proyecto = 0)
+    {
+        FacturaProveedor f;
+        f.refFactura = QLatin1String(ref);
+        f.fechaFactura = fecha;
+        f.proveedor = proveedor;
+        f.proyecto = proyecto;
+        f.cuentaProveedor = QStringLiteral("400000%1").arg(proveedor);
+        f.cuentaContrapartida = QLatin1String(abono ? "6080001" : "6000001");
+        f.flagAbono = abono;
+        f.baseImponible = money(base);
+        f.iva = money("21");
+        const purchasing::ImportesFactura r = RegistroFacturaProv::Calcular(f.baseImponible, f.iva, Money());
+        f.totalIva = r.totalIva;
+        f.totalFactura = f.pagoInicial = r.totalFactura;
+        f.cuentaPagoInicial = QStringLiteral("5720001");
+        RegistroFacturaProv registro;
+        EXPECT_EQ(registro.Grabar(db(), f, {}, QStringLiteral("Proveedor"), false), RegistroFacturaProv::Resultado::Grabada);
+        return f.idFactura;
+    }
     db::MemDataset &calendario(TFormComprasFacturasFicha &f) { return f.grListaVencimientos->datos(); }
 
     DialogScript dialogs;
