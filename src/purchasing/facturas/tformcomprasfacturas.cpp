@@ -64,7 +64,7 @@ TFormComprasFacturas::TFormComprasFacturas(QWidget *parent) : ListaCompras("Form
     grFacturas->setObjectName(QStringLiteral("grFacturasTv"));
     grFacturas->addBand({.name = QStringLiteral("Datos")});
     grFacturas->addBand({.name = QStringLiteral("Cifras")});
-    columna("FechaFactura", "Datos", 76);
+    columna("FechaFactura", "Datos", 86);
     columna("NomProveedor", "Datos", 170, true);
     columna("CuentaContrapartida", "Datos", 70);
     columna("RefFactura", "Datos", 90);

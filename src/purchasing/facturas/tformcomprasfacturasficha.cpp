@@ -56,6 +56,9 @@ TFormComprasFacturasFicha::TFormComprasFacturasFicha(QWidget *parent)
         e->setReadOnly(soloLectura);
         if (derecha)
             e->setAlignment(Qt::AlignRight);
+        // The figures worked out are read, not typed: Tab passes them by.
+        if (soloLectura)
+            e->setFocusPolicy(Qt::ClickFocus);
         if (largo > 0)
             e->setMaxLength(largo);
         return e;
@@ -68,6 +71,7 @@ TFormComprasFacturasFicha::TFormComprasFacturasFicha(QWidget *parent)
             b->setIcon(core::TDBKUVO::Imagenes().icono(imagen));
         else
             b->setText(QStringLiteral("..."));
+        b->setFixedWidth(32);
         b->setAutoDefault(false);
         return b;
     };
@@ -191,7 +195,7 @@ TFormComprasFacturasFicha::TFormComprasFacturasFicha(QWidget *parent)
     auto *columna = new QVBoxLayout(this);
     columna->addWidget(pcFicha, 1);
     columna->addLayout(botones);
-    resize(760, 640);
+    resize(760, 600);
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });

@@ -53,7 +53,7 @@ TFormComprasFacturasListados::TFormComprasFacturasListados(const facturas_prov::
     }
     columna->addStretch(1);
     columna->addLayout(pie);
-    setFixedSize(440, 170);
+    setFixedSize(540, 170);
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
 }
