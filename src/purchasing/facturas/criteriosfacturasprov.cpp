@@ -66,10 +66,14 @@ void Anadir_Importes_Firmados(db::Dataset &consulta)
 
 QList<AcumuladoProveedor> Acumulados(db::Connection &c, const CriteriosFacturasProv &criterios, const Money *limite)
 {
-    db::SqlStatement s("SELECT Proveedor, ROUND_EVEN(SUM(calcImporte), 4), ROUND_EVEN(SUM(calcIva), 4), "
-                       "ROUND_EVEN(SUM(calcIrpf), 4), ROUND_EVEN(SUM(calcTotalFactura), 4) FROM vwFacprove ");
+    // The supplier's name, NIF and account come with the sums, not one statement per row.
+    db::SqlStatement s("SELECT a.Proveedor, a.SumaImporte, a.SumaIva, a.SumaIrpf, a.SumaTotalFactura, p.NOM, p.NIF, "
+                       "p.NCONTABLE FROM (SELECT Proveedor, ROUND_EVEN(SUM(calcImporte), 4) AS SumaImporte, "
+                       "ROUND_EVEN(SUM(calcIva), 4) AS SumaIva, ROUND_EVEN(SUM(calcIrpf), 4) AS SumaIrpf, "
+                       "ROUND_EVEN(SUM(calcTotalFactura), 4) AS SumaTotalFactura FROM vwFacprove ");
     s.append(criterios.Condicion(false));
-    s.append(db::SqlStatement(" GROUP BY Proveedor ORDER BY Proveedor"));
+    s.append(db::SqlStatement(" GROUP BY Proveedor) a LEFT OUTER JOIN BD_PROVE p ON (p.NREG = a.Proveedor) "
+                              "ORDER BY a.Proveedor"));
     QList<AcumuladoProveedor> filas;
     QSqlQuery q = c.exec(s);
     while (q.next()) {
@@ -79,6 +83,9 @@ QList<AcumuladoProveedor> Acumulados(db::Connection &c, const CriteriosFacturasP
         a.iva = db::values::toMoney(q.value(2));
         a.irpf = db::values::toMoney(q.value(3));
         a.total = db::values::toMoney(q.value(4));
+        a.nombre = db::values::toString(q.value(5)).trimmed();
+        a.nif = db::values::toString(q.value(6)).trimmed();
+        a.cuenta = db::values::toString(q.value(7)).trimmed();
         if (!limite || a.importe > *limite)
             filas << a;
     }

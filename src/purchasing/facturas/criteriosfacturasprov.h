@@ -42,6 +42,7 @@ void Anadir_Importes_Firmados(db::Dataset &consulta);
 // One supplier's signed sums over the criteria.
 struct AcumuladoProveedor {
     int proveedor = 0;
+    QString nombre, nif, cuenta; // the supplier's name, NIF and sub-account
     Money importe, iva, irpf, total;
 };
 // Per supplier, by number; with `limite` only those whose tax bases add up to more than it.

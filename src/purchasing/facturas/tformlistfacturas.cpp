@@ -3,11 +3,9 @@
 #include "purchasing/comun/listadocompras.h"
 
 #include "platform/db/connection.h"
-#include "platform/db/datasetvalues.h"
 #include "platform/db/memdataset.h"
 #include "platform/db/querydataset.h"
 #include "platform/report/layout.h"
-#include "projects/maestros/fichas/subcuentasmaestros.h"
 #include "projects/maestros/ventanas/conexionmaestros.h"
 
 #include <utility>
@@ -98,11 +96,7 @@ bool TFormListFacturasRelacionAcum::Preparar(const facturas_prov::CriteriosFactu
     const Money limite = facturas_prov::Limite_347();
     std::vector<QVariantList> tabla;
     for (const facturas_prov::AcumuladoProveedor &a : facturas_prov::Acumulados(c, criterios, m_347 ? &limite : nullptr)) {
-        db::SqlStatement s("SELECT NOM, NIF FROM BD_PROVE WHERE NREG = :1");
-        const QVariantList v = c.firstRow(s.bind("1", a.proveedor));
-        const QString nombre = v.size() == 2 ? db::values::toString(v[0]).trimmed() : QString();
-        const QString nif = v.size() == 2 ? db::values::toString(v[1]).trimmed() : QString();
-        tabla.push_back({nif + QStringLiteral(" - ") + nombre, projects::SubcuentasMaestros::NContableProveedor(a.proveedor),
+        tabla.push_back({a.nif + QStringLiteral(" - ") + a.nombre, a.cuenta,
                          QVariant::fromValue(a.importe), QVariant::fromValue(a.iva), QVariant::fromValue(a.irpf),
                          QVariant::fromValue(a.total)});
     }
