@@ -102,8 +102,6 @@ TFormComprasFacturasFicha::TFormComprasFacturasFicha(QWidget *parent)
     coCuenta->setObjectName(QStringLiteral("coCuenta"));
     coCuenta->setMinimumContentsLength(40);
     sbSelCuenta = boton("sbSelCuenta", core::imagen::FilaUsuario);
-    // Bookkeeping's sub-account dialog is not wired into purchasing yet.
-    sbSelCuenta->setEnabled(false);
     edConcepto = caja("edConcepto", false, false, 50);
     edFormaPago = caja("edFormaPago", false, false, 30);
     edDocPago = caja("edDocPago", false, false, 30);
@@ -142,6 +140,7 @@ TFormComprasFacturasFicha::TFormComprasFacturasFicha(QWidget *parent)
     connect(sbSelProveedor, &QPushButton::clicked, this, &TFormComprasFacturasFicha::sbSelProveedorClick);
     connect(sbSelProyecto, &QPushButton::clicked, this, &TFormComprasFacturasFicha::sbSelProyectoClick);
     connect(sbSelCuentaPago, &QPushButton::clicked, this, &TFormComprasFacturasFicha::sbSelCuentaPagoClick);
+    connect(sbSelCuenta, &QPushButton::clicked, this, &TFormComprasFacturasFicha::sbSelCuentaClick);
     for (QLineEdit *e : {deImporte, deIVA, deIRPF})
         connect(e, &QLineEdit::editingFinished, this, &TFormComprasFacturasFicha::deImportePropertiesValidate);
     connect(deCantidadPagada, &QLineEdit::editingFinished, this,
@@ -309,6 +308,8 @@ void TFormComprasFacturasFicha::soloLectura(bool si)
         b->setEnabled(!si);
     dtFecha->setEnabled(!si);
     coCuenta->setEnabled(!si);
+    // Off until the program sets bookkeeping's sub-account dialog.
+    sbSelCuenta->setEnabled(!si && static_cast<bool>(core::Crear_Subcuenta()));
     for (QLineEdit *e : {edRefFactura, edConcepto, edFormaPago, edDocPago, deImporte, deIVA, deIRPF, deCantidadPagada,
                          deNumVencimientos})
         e->setReadOnly(si);
@@ -550,6 +551,22 @@ void TFormComprasFacturasFicha::sbSelCuentaPagoClick()
         return;
     m_idBanco = nreg;
     edCuentaPago->setText(elegido);
+}
+
+void TFormComprasFacturasFicha::sbSelCuentaClick()
+{
+    const core::CrearSubcuenta &crear = core::Crear_Subcuenta();
+    if (!crear || m_modo == Modo::Ver)
+        return;
+    pickers(false);
+    const std::optional<QString> cuenta = crear(this, abono() ? kTipoCuentaDevoluciones : kTipoCuentaGastos);
+    pickers(true);
+    // The list again with the new account chosen; without one it keeps the entry it showed.
+    if (cuenta && !cuenta->trimmed().isEmpty())
+        m_cuentaElegida = cuenta->trimmed();
+    else if (const std::optional<core::CuentaContrapartida> antes = coCuenta->Actual())
+        m_cuentaElegida = antes->cuenta;
+    cargarCuentas();
 }
 
 QString TFormComprasFacturasFicha::textoLiquidado(bool guardada) const

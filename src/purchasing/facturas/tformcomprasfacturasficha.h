@@ -55,6 +55,7 @@ public:
     void sbSelProveedorClick();
     void sbSelProyectoClick();
     void sbSelCuentaPagoClick();
+    void sbSelCuentaClick();
 
     Modo modo() const { return m_modo; }
     const FacturaProveedor &factura() const { return m_factura; }

@@ -277,6 +277,40 @@ TEST_F(FacturasProvTest, ACreditNoteOffersTheReturnsAccountAndTheUsersOwnOfKindE
     EXPECT_EQ(ficha->paFichaCreada->text(), QStringLiteral("Ficha de abono creada"));
 }
 
+TEST_F(FacturasProvTest, TheCreateAccountButtonAsksBookkeepingForAnAccountOfTheDocumentsKind)
+{
+    ficha->Preparar_Nuevo(false);
+    EXPECT_FALSE(ficha->sbSelCuenta->isEnabled());
+    int tipo = 0;
+    core::Fijar_Crear_Subcuenta([&](QWidget *, int t) -> std::optional<QString> {
+        tipo = t;
+        ejecutar("INSERT INTO BD_SUBCUENTAS (CUENTA, DESCRIPCION, USUARIO, TIPOCUENTA, UTILIZADA) "
+                 "VALUES ('6290010', 'Andamios', TRUE, 6, FALSE)");
+        return QStringLiteral("6290010");
+    });
+    for (const bool abono : {false, true}) {
+        SCOPED_TRACE(abono);
+        ficha = std::make_unique<TFormComprasFacturasFicha>();
+        ficha->Preparar_Nuevo(abono);
+        ASSERT_TRUE(ficha->sbSelCuenta->isEnabled());
+        if (abono) {
+            // Cancelled: the entry shown stays.
+            core::Fijar_Crear_Subcuenta([&](QWidget *, int t) -> std::optional<QString> {
+                tipo = t;
+                return std::nullopt;
+            });
+            ficha->coCuenta->setCurrentIndex(1);
+        }
+        ficha->sbSelCuentaClick();
+        EXPECT_EQ(tipo, abono ? 8 : 6);
+        EXPECT_EQ(ficha->coCuenta->currentText(), abono ? QStringLiteral("6080009 - Devoluciones propias")
+                                                        : QStringLiteral("6290010 - Andamios"));
+    }
+    ASSERT_TRUE(ficha->Preparar_Ver(guardada()));
+    EXPECT_FALSE(ficha->sbSelCuenta->isEnabled());
+    core::Fijar_Crear_Subcuenta({});
+}
+
 TEST_F(FacturasProvTest, AnEditKeepsItsNumbersAndReplacesItsLinesAndDueDates)
 {
     const int id = guardada("F-1", 3);
