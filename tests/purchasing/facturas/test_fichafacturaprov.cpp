@@ -194,6 +194,12 @@ TEST_F(FacturasProvTest, EachRefusalShowsItsMessageWritesNothingAndKeepsWhatWasT
              importes(f, "-10", "21");
              pagado(f, "0");
          }},
+        // A negative payment would post the payment lines the wrong way round.
+        {"Las cifras numéricas no pueden ser inferiores a cero. ",
+         [this](TFormComprasFacturasFicha &f) {
+             banco(f);
+             pagado(f, "-5");
+         }},
         {"Los porcentajes de IVA e IRPF deben estar entre 0 y 100.",
          [](TFormComprasFacturasFicha &f) {
              importes(f, "1000", "21", "101");
