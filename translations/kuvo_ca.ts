@@ -809,6 +809,142 @@
     </message>
 </context>
 <context>
+    <name>RegistroFacturaProv</name>
+    <message>
+        <source>Abonos por devoluciones de compras</source>
+        <comment>IDS_6</comment>
+        <translation>Abonaments per devolucions de compres</translation>
+    </message>
+    <message>
+        <source>Compras de materiales</source>
+        <translation>Compres de materials</translation>
+    </message>
+    <message>
+        <source>Compras de materias primas</source>
+        <translation>Compres de matèries primeres</translation>
+    </message>
+    <message>
+        <source>Compras de otros aprovisionamientos</source>
+        <translation>Compres d&apos;altres aprovisionaments</translation>
+    </message>
+    <message>
+        <source>Trabajos realizados por otras empresas</source>
+        <translation>Treballs fets per altres empreses</translation>
+    </message>
+    <message>
+        <source>Gastos de investigación y desarrollo</source>
+        <translation>Despeses de recerca i desenvolupament</translation>
+    </message>
+    <message>
+        <source>Arrendamientos y cánones</source>
+        <translation>Arrendaments i cànons</translation>
+    </message>
+    <message>
+        <source>Reparaciones y conservaciones</source>
+        <translation>Reparacions i conservació</translation>
+    </message>
+    <message>
+        <source>Servicios profesionales independientes</source>
+        <translation>Serveis professionals independents</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>Primas de seguros</source>
+        <translation>Primes d&apos;assegurances</translation>
+    </message>
+    <message>
+        <source>Servicios bancarios y similares</source>
+        <translation>Serveis bancaris i similars</translation>
+    </message>
+    <message>
+        <source>Publicidad, propaganda y relac. públicas</source>
+        <translation>Publicitat, propaganda i relac. públiques</translation>
+    </message>
+    <message>
+        <source>Suministros (Agua, gas, electricidad, etc...)</source>
+        <translation>Subministraments (aigua, gas, electricitat, etc...)</translation>
+    </message>
+    <message>
+        <source>Otros servicios</source>
+        <translation>Altres serveis</translation>
+    </message>
+    <message>
+        <source>Impuestos sobre beneficios</source>
+        <translation>Impostos sobre beneficis</translation>
+    </message>
+    <message>
+        <source>Otros tributos</source>
+        <translation>Altres tributs</translation>
+    </message>
+    <message>
+        <source>Devolución de impuestos</source>
+        <translation>Devolució d&apos;impostos</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a largo plazo</source>
+        <translation>Interessos de deutes a llarg termini</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a corto plazo</source>
+        <translation>Interessos de deutes a curt termini</translation>
+    </message>
+    <message>
+        <source>Intereses por descuento de efectos</source>
+        <translation>Interessos per descompte d&apos;efectes</translation>
+    </message>
+    <message>
+        <source>Descuentos por pronto pago</source>
+        <translation>Descomptes per pagament immediat</translation>
+    </message>
+    <message>
+        <source>Otros gastos financieros</source>
+        <translation>Altres despeses financeres</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Prov.: </source>
+        <comment>IDS_94</comment>
+        <translation>Prov.: </translation>
+    </message>
+    <message>
+        <source>Su Fra.: </source>
+        <comment>IDS_80</comment>
+        <translation>La seva Fra.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Abono: </source>
+        <comment>IDS_147</comment>
+        <translation>Cobrament. Abonament: </translation>
+    </message>
+    <message>
+        <source>Pago. Fra.: </source>
+        <comment>IDS_143</comment>
+        <translation>Pagament. Fra.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Prov.: </source>
+        <comment>IDS_164</comment>
+        <translation>Cobrament. Prov.: </translation>
+    </message>
+    <message>
+        <source>Pago. Prov.: </source>
+        <comment>IDS_159</comment>
+        <translation>Pagament. Prov.: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_197</comment>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -17253,6 +17389,555 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasFacturas</name>
+    <message>
+        <source>Facturas de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Factures de proveïdors. Del </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> al </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Tots els proveïdors. Tots els projectes.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Nueva Factura...</source>
+        <translation>Factura nova...</translation>
+    </message>
+    <message>
+        <source>Nuevo Abono...</source>
+        <translation>Abonament nou...</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimeix</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Datos de factura, proveedor y proyecto</source>
+        <translation>Dades de factura, proveïdor i projecte</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Concepte i xifres de la factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Núm. compte</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Núm. factura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepte</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para consultar.</source>
+        <comment>IDS_23</comment>
+        <translation>Heu de seleccionar una factura per consultar-la.</translation>
+    </message>
+    <message>
+        <source>La fecha de factura o abono indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_30</comment>
+        <translation>La data de factura o abonament indicada pertany a un trimestre del qual </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>La data d'aquesta factura o abonament pertany a un trimestre del qual </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_9</comment>
+        <translation>ja s'ha fet la liquidació d'IVA i/o IRPF. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una factura con la fecha indicada. </source>
+        <comment>IDS_32</comment>
+        <translation>No podeu eliminar una factura amb la data indicada. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>No podeu modificar una factura amb la data indicada. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Hi ha venciments pagats d'aquesta factura. No la podeu modificar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de este abono. No puede eliminarlo. </source>
+        <comment>IDS_27</comment>
+        <translation>Hi ha venciments pagats d'aquest abonament. No el podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede eliminarla. </source>
+        <comment>IDS_26</comment>
+        <translation>Hi ha venciments pagats d'aquesta factura. No la podeu eliminar. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para modificar.</source>
+        <comment>IDS_3</comment>
+        <translation>Heu de seleccionar una factura per modificar-la.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para eliminar.</source>
+        <comment>IDS_24</comment>
+        <translation>Heu de seleccionar una factura o abonament per eliminar-lo.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el abono seleccionado? </source>
+        <comment>IDS_34</comment>
+        <translation>Segur que voleu eliminar l'abonament seleccionat? </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la factura seleccionada? </source>
+        <comment>IDS_33</comment>
+        <translation>Segur que voleu eliminar la factura seleccionada? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la factura. No se ha borrado nada. </source>
+        <translation>No s'ha pogut eliminar la factura. No s'ha esborrat res. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>La llista de resultats és buida. No hi ha res per imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Tots els proveïdors &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Totes les obres &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas de Proveedores</source>
+        <translation>Selecció de factures de proveïdors</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Seleccionar les factures amb data a l'interval...</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <translation>Proveïdor:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projecte:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Seleccioneu un proveïdor concret</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Seleccioneu un projecte concret</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Accepta</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Heu de triar almenys un criteri de selecció. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>L'interval de dates no és correcte.</translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores entre </source>
+        <translation>Factures de proveïdors entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores. </source>
+        <translation>Factures de proveïdors. </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <translation> Projecte: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
+    <message>
+        <source>Creando fichas de facturas de proveedor... </source>
+        <comment>IDS_41</comment>
+        <translation>Creant fitxes de factures de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de abonos de proveedor... </source>
+        <comment>IDS_44</comment>
+        <translation>Creant fitxes d&apos;abonaments de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Editando abono de proveedor... </source>
+        <comment>IDS_22</comment>
+        <translation>Editant abonament de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Editando factura de proveedor... </source>
+        <comment>IDS_21</comment>
+        <translation>Editant factura de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Consultando abono de proveedor... </source>
+        <comment>IDS_2</comment>
+        <translation>Consultant abonament de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Consultando factura de proveedor... </source>
+        <comment>IDS_1</comment>
+        <translation>Consultant factura de proveïdor... </translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>Fitxa general</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de pagament</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Escriviu aquí la informació de la fitxa de la factura de proveïdor</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Escriviu aquí la manera com es farà el pagament de la factura</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_4</comment>
+        <translation>Núm. abonament</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Núm. factura</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Núm. compte</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepte</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de pagament</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total Abono</source>
+        <comment>IDS_5</comment>
+        <translation>Total abonament</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Cant. Pagada</source>
+        <translation>Quant. pagada</translation>
+    </message>
+    <message>
+        <source>Cuenta de Pago</source>
+        <translation>Compte de pagament</translation>
+    </message>
+    <message>
+        <source>Cant. Pendiente</source>
+        <translation>Quant. pendent</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>Núm. venciments</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Seleccioneu un proveïdor concret</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto, opcionalmente, al que asociar la factura</source>
+        <translation>Seleccioneu, si voleu, un projecte al qual associar la factura</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta con la que se realiza el pago</source>
+        <translation>Seleccioneu el compte amb què es fa el pagament</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Creeu un codi de compte nou</translation>
+    </message>
+    <message>
+        <source>Ficha de abono creada</source>
+        <comment>IDS_3</comment>
+        <translation>Fitxa d&apos;abonament creada</translation>
+    </message>
+    <message>
+        <source>Ficha de factura creada</source>
+        <translation>Fitxa de factura creada</translation>
+    </message>
+    <message>
+        <source>Lista de Vencimientos</source>
+        <comment>IDS_12</comment>
+        <translation>Llista de venciments</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_32</comment>
+        <translation>Llista de venciments. (Introduïu un nombre de venciments i premeu el tabulador)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Accepta</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 100. </source>
+        <comment>IDS_200</comment>
+        <translation>El nombre de venciments ha d&apos;estar entre 1 i 100. </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>La data d&apos;aquesta factura o abonament pertany a un trimestre del qual </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_60</comment>
+        <translation>ja s&apos;ha fet la liquidació d&apos;IVA i/o IRPF. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>No podeu modificar una factura amb la data indicada. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_59</comment>
+        <translation>La data de factura indicada pertany a un trimestre del qual </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_61</comment>
+        <translation>No podeu crear una factura amb la data indicada. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de proveedor. </source>
+        <comment>IDS_50</comment>
+        <translation>Heu d&apos;indicar el proveïdor. </translation>
+    </message>
+    <message>
+        <source>Debe indicar la cuenta de banco o caja mediante la que se realiza el pago inicial. </source>
+        <comment>IDS_51</comment>
+        <translation>Heu d&apos;indicar el compte de banc o caixa amb què es fa el pagament inicial. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_52</comment>
+        <translation>Les xifres numèriques no poden ser inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Los porcentajes de IVA e IRPF deben estar entre 0 y 100.</source>
+        <comment>IDS_53</comment>
+        <translation>Els percentatges d&apos;IVA i IRPF han d&apos;estar entre 0 i 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_54</comment>
+        <translation>Heu d&apos;indicar la referència de la factura. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_55</comment>
+        <translation>Hi ha dates incorrectes a la llista de venciments. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_56</comment>
+        <translation>La suma dels imports dels venciments no coincideix amb la quantitat pendent de pagament. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Hi ha venciments pagats d&apos;aquesta factura. No la podeu modificar. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ha eliminado esta factura. No se ha grabado nada. </source>
+        <translation>Un altre lloc ha eliminat aquesta factura. No s&apos;ha desat res. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>No s&apos;ha pogut desar la factura: altres llocs estaven desant factures alhora. Torneu-ho a provar. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>No s&apos;ha pogut desar la factura. No s&apos;ha escrit res. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasListados</name>
+    <message>
+        <source>Listados de Facturas de Proveedores</source>
+        <translation>Llistats de factures de proveïdors</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relació de les factures seleccionades</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Acumulados por Proveedor.</source>
+        <translation>Relació de factures. Acumulats per proveïdor.</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Modelo 347.</source>
+        <translation>Relació de factures. Model 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Accepta</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_22</comment>
+        <translation>La llista de resultats és buida. No hi ha res per imprimir.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidos</name>
     <message>
         <source>Pedido a servir en obra</source>
@@ -18617,6 +19302,98 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacion</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Factures de proveïdors</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projecte</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Núm. cte.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVA</translation>
+    </message>
+    <message>
+        <source>T. IVA</source>
+        <translation>T. IVA</translation>
+    </message>
+    <message>
+        <source>%IRPF</source>
+        <translation>%IRPF</translation>
+    </message>
+    <message>
+        <source>T. IRPF</source>
+        <translation>T. IRPF</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <translation>T. factura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacionAcum</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Factures de proveïdors</translation>
+    </message>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Model 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por proveedor. </source>
+        <comment>IDS_17</comment>
+        <translation> Dades acumulades per proveïdor. </translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Núm. cte.</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Facturació</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -809,6 +809,142 @@
     </message>
 </context>
 <context>
+    <name>RegistroFacturaProv</name>
+    <message>
+        <source>Abonos por devoluciones de compras</source>
+        <comment>IDS_6</comment>
+        <translation>Credit notes for purchase returns</translation>
+    </message>
+    <message>
+        <source>Compras de materiales</source>
+        <translation>Purchases of materials</translation>
+    </message>
+    <message>
+        <source>Compras de materias primas</source>
+        <translation>Purchases of raw materials</translation>
+    </message>
+    <message>
+        <source>Compras de otros aprovisionamientos</source>
+        <translation>Purchases of other supplies</translation>
+    </message>
+    <message>
+        <source>Trabajos realizados por otras empresas</source>
+        <translation>Work done by other companies</translation>
+    </message>
+    <message>
+        <source>Gastos de investigación y desarrollo</source>
+        <translation>Research and development expenses</translation>
+    </message>
+    <message>
+        <source>Arrendamientos y cánones</source>
+        <translation>Leases and royalties</translation>
+    </message>
+    <message>
+        <source>Reparaciones y conservaciones</source>
+        <translation>Repairs and maintenance</translation>
+    </message>
+    <message>
+        <source>Servicios profesionales independientes</source>
+        <translation>Independent professional services</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Primas de seguros</source>
+        <translation>Insurance premiums</translation>
+    </message>
+    <message>
+        <source>Servicios bancarios y similares</source>
+        <translation>Banking and similar services</translation>
+    </message>
+    <message>
+        <source>Publicidad, propaganda y relac. públicas</source>
+        <translation>Advertising, promotion and public relations</translation>
+    </message>
+    <message>
+        <source>Suministros (Agua, gas, electricidad, etc...)</source>
+        <translation>Utilities (water, gas, electricity, etc...)</translation>
+    </message>
+    <message>
+        <source>Otros servicios</source>
+        <translation>Other services</translation>
+    </message>
+    <message>
+        <source>Impuestos sobre beneficios</source>
+        <translation>Income taxes</translation>
+    </message>
+    <message>
+        <source>Otros tributos</source>
+        <translation>Other taxes</translation>
+    </message>
+    <message>
+        <source>Devolución de impuestos</source>
+        <translation>Tax refunds</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a largo plazo</source>
+        <translation>Interest on long-term debts</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a corto plazo</source>
+        <translation>Interest on short-term debts</translation>
+    </message>
+    <message>
+        <source>Intereses por descuento de efectos</source>
+        <translation>Interest on bill discounting</translation>
+    </message>
+    <message>
+        <source>Descuentos por pronto pago</source>
+        <translation>Early payment discounts</translation>
+    </message>
+    <message>
+        <source>Otros gastos financieros</source>
+        <translation>Other financial expenses</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Prov.: </source>
+        <comment>IDS_94</comment>
+        <translation>Supp.: </translation>
+    </message>
+    <message>
+        <source>Su Fra.: </source>
+        <comment>IDS_80</comment>
+        <translation>Their Inv.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Abono: </source>
+        <comment>IDS_147</comment>
+        <translation>Receipt. Credit note: </translation>
+    </message>
+    <message>
+        <source>Pago. Fra.: </source>
+        <comment>IDS_143</comment>
+        <translation>Payment. Inv.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Prov.: </source>
+        <comment>IDS_164</comment>
+        <translation>Receipt. Supp.: </translation>
+    </message>
+    <message>
+        <source>Pago. Prov.: </source>
+        <comment>IDS_159</comment>
+        <translation>Payment. Supp.: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_197</comment>
+        <translation> of </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -17253,6 +17389,555 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasFacturas</name>
+    <message>
+        <source>Facturas de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Supplier invoices. From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. All suppliers. All projects.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nueva Factura...</source>
+        <translation>New invoice...</translation>
+    </message>
+    <message>
+        <source>Nuevo Abono...</source>
+        <translation>New credit note...</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Datos de factura, proveedor y proyecto</source>
+        <translation>Invoice, supplier and project</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Description and figures of the invoice</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account no.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% VAT</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>VAT total</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% withholding</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Withholding total</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Invoice total</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para consultar.</source>
+        <comment>IDS_23</comment>
+        <translation>You must choose an invoice to view.</translation>
+    </message>
+    <message>
+        <source>La fecha de factura o abono indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_30</comment>
+        <translation>The invoice or credit note date falls in a quarter for which </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>The date of this invoice or credit note falls in a quarter for which </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_9</comment>
+        <translation>the VAT and/or withholding settlement has already been made. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una factura con la fecha indicada. </source>
+        <comment>IDS_32</comment>
+        <translation>You cannot delete an invoice with that date. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>You cannot modify an invoice with that date. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Due dates of this invoice are paid. You cannot modify it. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de este abono. No puede eliminarlo. </source>
+        <comment>IDS_27</comment>
+        <translation>Due dates of this credit note are paid. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede eliminarla. </source>
+        <comment>IDS_26</comment>
+        <translation>Due dates of this invoice are paid. You cannot delete it. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para modificar.</source>
+        <comment>IDS_3</comment>
+        <translation>You must choose an invoice to modify.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para eliminar.</source>
+        <comment>IDS_24</comment>
+        <translation>You must choose an invoice or credit note to delete.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el abono seleccionado? </source>
+        <comment>IDS_34</comment>
+        <translation>Are you sure you want to delete the chosen credit note? </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la factura seleccionada? </source>
+        <comment>IDS_33</comment>
+        <translation>Are you sure you want to delete the chosen invoice? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la factura. No se ha borrado nada. </source>
+        <translation>The invoice could not be deleted. Nothing was removed. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>The list of results is empty. There is nothing to print. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; All suppliers &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas de Proveedores</source>
+        <translation>Choose supplier invoices</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Choose the invoices dated in the interval...</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Choose a particular supplier</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Choose a particular project</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>You must choose at least one criterion. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>The date interval is not right.</translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores entre </source>
+        <translation>Supplier invoices between </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores. </source>
+        <translation>Supplier invoices. </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <translation> Project: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
+    <message>
+        <source>Creando fichas de facturas de proveedor... </source>
+        <comment>IDS_41</comment>
+        <translation>Creating supplier invoice records... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de abonos de proveedor... </source>
+        <comment>IDS_44</comment>
+        <translation>Creating supplier credit note records... </translation>
+    </message>
+    <message>
+        <source>Editando abono de proveedor... </source>
+        <comment>IDS_22</comment>
+        <translation>Editing supplier credit note... </translation>
+    </message>
+    <message>
+        <source>Editando factura de proveedor... </source>
+        <comment>IDS_21</comment>
+        <translation>Editing supplier invoice... </translation>
+    </message>
+    <message>
+        <source>Consultando abono de proveedor... </source>
+        <comment>IDS_2</comment>
+        <translation>Viewing supplier credit note... </translation>
+    </message>
+    <message>
+        <source>Consultando factura de proveedor... </source>
+        <comment>IDS_1</comment>
+        <translation>Viewing supplier invoice... </translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Type here the details of the supplier invoice</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Type here how the invoice will be paid</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_4</comment>
+        <translation>Credit note no.</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Invoice no.</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Account no.</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Payment doc.</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% VAT</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>VAT total</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% withholding</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Withholding total</translation>
+    </message>
+    <message>
+        <source>Total Abono</source>
+        <comment>IDS_5</comment>
+        <translation>Credit note total</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Invoice total</translation>
+    </message>
+    <message>
+        <source>Cant. Pagada</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Cuenta de Pago</source>
+        <translation>Payment account</translation>
+    </message>
+    <message>
+        <source>Cant. Pendiente</source>
+        <translation>Amount pending</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>No. of due dates</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Choose a particular supplier</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto, opcionalmente, al que asociar la factura</source>
+        <translation>Optionally choose a project to link the invoice to</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta con la que se realiza el pago</source>
+        <translation>Choose the account the payment is made from</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Create a new account code</translation>
+    </message>
+    <message>
+        <source>Ficha de abono creada</source>
+        <comment>IDS_3</comment>
+        <translation>Credit note record created</translation>
+    </message>
+    <message>
+        <source>Ficha de factura creada</source>
+        <translation>Invoice record created</translation>
+    </message>
+    <message>
+        <source>Lista de Vencimientos</source>
+        <comment>IDS_12</comment>
+        <translation>Due dates</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_32</comment>
+        <translation>Due dates. (Type a number of due dates and press Tab)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 100. </source>
+        <comment>IDS_200</comment>
+        <translation>The number of due dates must be between 1 and 100. </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>The date of this invoice or credit note falls in a quarter for which </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_60</comment>
+        <translation>the VAT and/or withholding settlement has already been made. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>You cannot modify an invoice with that date. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_59</comment>
+        <translation>The invoice date given falls in a quarter for which </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_61</comment>
+        <translation>You cannot create an invoice with that date. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de proveedor. </source>
+        <comment>IDS_50</comment>
+        <translation>You must give the supplier. </translation>
+    </message>
+    <message>
+        <source>Debe indicar la cuenta de banco o caja mediante la que se realiza el pago inicial. </source>
+        <comment>IDS_51</comment>
+        <translation>You must give the bank or cash account of the initial payment. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_52</comment>
+        <translation>Figures cannot be below zero. </translation>
+    </message>
+    <message>
+        <source>Los porcentajes de IVA e IRPF deben estar entre 0 y 100.</source>
+        <comment>IDS_53</comment>
+        <translation>The VAT and withholding percentages must be between 0 and 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_54</comment>
+        <translation>You must give the invoice reference. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_55</comment>
+        <translation>There are wrong dates in the list of due dates. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_56</comment>
+        <translation>The due dates&apos; amounts do not add up to the amount pending payment. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Due dates of this invoice are paid. You cannot modify it. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ha eliminado esta factura. No se ha grabado nada. </source>
+        <translation>Another workstation deleted this invoice. Nothing was saved. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>The invoice could not be saved: other workstations were saving invoices at the same time. Please try again. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>The invoice could not be saved. Nothing was written. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasListados</name>
+    <message>
+        <source>Listados de Facturas de Proveedores</source>
+        <translation>Supplier invoice listings</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>List of the chosen invoices</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Acumulados por Proveedor.</source>
+        <translation>List of invoices. Totals per supplier.</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Modelo 347.</source>
+        <translation>List of invoices. Form 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_22</comment>
+        <translation>The list of results is empty. There is nothing to print.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidos</name>
     <message>
         <source>Pedido a servir en obra</source>
@@ -18617,6 +19302,98 @@ Copy password:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacion</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Supplier invoices</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Acc. no.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%VAT</translation>
+    </message>
+    <message>
+        <source>T. IVA</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>%IRPF</source>
+        <translation>%W/H</translation>
+    </message>
+    <message>
+        <source>T. IRPF</source>
+        <translation>W/H</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacionAcum</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Supplier invoices</translation>
+    </message>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Form 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por proveedor. </source>
+        <comment>IDS_17</comment>
+        <translation> Totals per supplier. </translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Acc. no.</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Invoiced</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>VAT total</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Withholding total</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

@@ -809,6 +809,142 @@
     </message>
 </context>
 <context>
+    <name>RegistroFacturaProv</name>
+    <message>
+        <source>Abonos por devoluciones de compras</source>
+        <comment>IDS_6</comment>
+        <translation>Abonos por devolucións de compras</translation>
+    </message>
+    <message>
+        <source>Compras de materiales</source>
+        <translation>Compras de materiais</translation>
+    </message>
+    <message>
+        <source>Compras de materias primas</source>
+        <translation>Compras de materias primas</translation>
+    </message>
+    <message>
+        <source>Compras de otros aprovisionamientos</source>
+        <translation>Compras doutros aprovisionamentos</translation>
+    </message>
+    <message>
+        <source>Trabajos realizados por otras empresas</source>
+        <translation>Traballos realizados por outras empresas</translation>
+    </message>
+    <message>
+        <source>Gastos de investigación y desarrollo</source>
+        <translation>Gastos de investigación e desenvolvemento</translation>
+    </message>
+    <message>
+        <source>Arrendamientos y cánones</source>
+        <translation>Arrendamentos e canons</translation>
+    </message>
+    <message>
+        <source>Reparaciones y conservaciones</source>
+        <translation>Reparacións e conservación</translation>
+    </message>
+    <message>
+        <source>Servicios profesionales independientes</source>
+        <translation>Servizos profesionais independentes</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transportes</translation>
+    </message>
+    <message>
+        <source>Primas de seguros</source>
+        <translation>Primas de seguros</translation>
+    </message>
+    <message>
+        <source>Servicios bancarios y similares</source>
+        <translation>Servizos bancarios e similares</translation>
+    </message>
+    <message>
+        <source>Publicidad, propaganda y relac. públicas</source>
+        <translation>Publicidade, propaganda e relac. públicas</translation>
+    </message>
+    <message>
+        <source>Suministros (Agua, gas, electricidad, etc...)</source>
+        <translation>Subministracións (auga, gas, electricidade, etc...)</translation>
+    </message>
+    <message>
+        <source>Otros servicios</source>
+        <translation>Outros servizos</translation>
+    </message>
+    <message>
+        <source>Impuestos sobre beneficios</source>
+        <translation>Impostos sobre beneficios</translation>
+    </message>
+    <message>
+        <source>Otros tributos</source>
+        <translation>Outros tributos</translation>
+    </message>
+    <message>
+        <source>Devolución de impuestos</source>
+        <translation>Devolución de impostos</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a largo plazo</source>
+        <translation>Xuros de débedas a longo prazo</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a corto plazo</source>
+        <translation>Xuros de débedas a curto prazo</translation>
+    </message>
+    <message>
+        <source>Intereses por descuento de efectos</source>
+        <translation>Xuros por desconto de efectos</translation>
+    </message>
+    <message>
+        <source>Descuentos por pronto pago</source>
+        <translation>Descontos por pronto pagamento</translation>
+    </message>
+    <message>
+        <source>Otros gastos financieros</source>
+        <translation>Outros gastos financeiros</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Prov.: </source>
+        <comment>IDS_94</comment>
+        <translation>Prov.: </translation>
+    </message>
+    <message>
+        <source>Su Fra.: </source>
+        <comment>IDS_80</comment>
+        <translation>A súa Fra.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Abono: </source>
+        <comment>IDS_147</comment>
+        <translation>Cobro. Abono: </translation>
+    </message>
+    <message>
+        <source>Pago. Fra.: </source>
+        <comment>IDS_143</comment>
+        <translation>Pagamento. Fra.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Prov.: </source>
+        <comment>IDS_164</comment>
+        <translation>Cobro. Prov.: </translation>
+    </message>
+    <message>
+        <source>Pago. Prov.: </source>
+        <comment>IDS_159</comment>
+        <translation>Pagamento. Prov.: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_197</comment>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -17253,6 +17389,555 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasFacturas</name>
+    <message>
+        <source>Facturas de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Facturas de provedores. Do </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> ao </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os provedores. Todos os proxectos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nueva Factura...</source>
+        <translation>Nova factura...</translation>
+    </message>
+    <message>
+        <source>Nuevo Abono...</source>
+        <translation>Novo abono...</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos de factura, proveedor y proyecto</source>
+        <translation>Datos de factura, provedor e proxecto</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Concepto e cifras da factura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº conta</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº factura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVE</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para consultar.</source>
+        <comment>IDS_23</comment>
+        <translation>Debe seleccionar unha factura para consultala.</translation>
+    </message>
+    <message>
+        <source>La fecha de factura o abono indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_30</comment>
+        <translation>A data de factura ou abono indicada pertence a un trimestre do que </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>A data desta factura ou abono pertence a un trimestre do que </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_9</comment>
+        <translation>xa se fixo a liquidación de IVE e/ou IRPF. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una factura con la fecha indicada. </source>
+        <comment>IDS_32</comment>
+        <translation>Non pode eliminar unha factura coa data indicada. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>Non pode modificar unha factura coa data indicada. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Hai vencementos pagados desta factura. Non a pode modificar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de este abono. No puede eliminarlo. </source>
+        <comment>IDS_27</comment>
+        <translation>Hai vencementos pagados deste abono. Non o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede eliminarla. </source>
+        <comment>IDS_26</comment>
+        <translation>Hai vencementos pagados desta factura. Non a pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para modificar.</source>
+        <comment>IDS_3</comment>
+        <translation>Debe seleccionar unha factura para modificala.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para eliminar.</source>
+        <comment>IDS_24</comment>
+        <translation>Debe seleccionar unha factura ou abono para eliminalo.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el abono seleccionado? </source>
+        <comment>IDS_34</comment>
+        <translation>Está seguro de eliminar o abono seleccionado? </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la factura seleccionada? </source>
+        <comment>IDS_33</comment>
+        <translation>Está seguro de eliminar a factura seleccionada? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la factura. No se ha borrado nada. </source>
+        <translation>Non se puido eliminar a factura. Non se borrou nada. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os provedores &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas de Proveedores</source>
+        <translation>Selección de facturas de provedores</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Seleccionar as facturas con data no intervalo...</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <translation>Provedor:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Proxecto:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Seleccione un provedor concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Seleccione un proxecto concreto</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Debe escoller polo menos un criterio de selección. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores entre </source>
+        <translation>Facturas de provedores entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores. </source>
+        <translation>Facturas de provedores. </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <translation> Proxecto: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
+    <message>
+        <source>Creando fichas de facturas de proveedor... </source>
+        <comment>IDS_41</comment>
+        <translation>Creando fichas de facturas de provedor... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de abonos de proveedor... </source>
+        <comment>IDS_44</comment>
+        <translation>Creando fichas de abonos de provedor... </translation>
+    </message>
+    <message>
+        <source>Editando abono de proveedor... </source>
+        <comment>IDS_22</comment>
+        <translation>Editando abono de provedor... </translation>
+    </message>
+    <message>
+        <source>Editando factura de proveedor... </source>
+        <comment>IDS_21</comment>
+        <translation>Editando factura de provedor... </translation>
+    </message>
+    <message>
+        <source>Consultando abono de proveedor... </source>
+        <comment>IDS_2</comment>
+        <translation>Consultando abono de provedor... </translation>
+    </message>
+    <message>
+        <source>Consultando factura de proveedor... </source>
+        <comment>IDS_1</comment>
+        <translation>Consultando factura de provedor... </translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha xeral</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Escriba aquí a información da ficha da factura de provedor</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Escriba aquí o xeito en que se fará o pagamento da factura</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_4</comment>
+        <translation>Nº abono</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>Nº factura</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>Nº conta</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de pagamento</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVE</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRPF</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total Abono</source>
+        <comment>IDS_5</comment>
+        <translation>Total abono</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total factura</translation>
+    </message>
+    <message>
+        <source>Cant. Pagada</source>
+        <translation>Cant. pagada</translation>
+    </message>
+    <message>
+        <source>Cuenta de Pago</source>
+        <translation>Conta de pagamento</translation>
+    </message>
+    <message>
+        <source>Cant. Pendiente</source>
+        <translation>Cant. pendente</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>Nº vencementos</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Seleccione un provedor concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto, opcionalmente, al que asociar la factura</source>
+        <translation>Seleccione, opcionalmente, un proxecto ao que asociar a factura</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta con la que se realiza el pago</source>
+        <translation>Seleccione a conta coa que se fai o pagamento</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Cree un novo código de conta</translation>
+    </message>
+    <message>
+        <source>Ficha de abono creada</source>
+        <comment>IDS_3</comment>
+        <translation>Ficha de abono creada</translation>
+    </message>
+    <message>
+        <source>Ficha de factura creada</source>
+        <translation>Ficha de factura creada</translation>
+    </message>
+    <message>
+        <source>Lista de Vencimientos</source>
+        <comment>IDS_12</comment>
+        <translation>Lista de vencementos</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_32</comment>
+        <translation>Lista de vencementos. (Introduza un nº de vencementos e prema o tabulador)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 100. </source>
+        <comment>IDS_200</comment>
+        <translation>O nº de vencementos debe estar entre 1 e 100. </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>A data desta factura ou abono pertence a un trimestre do que </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_60</comment>
+        <translation>xa se fixo a liquidación de IVE e/ou IRPF. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>Non pode modificar unha factura coa data indicada. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_59</comment>
+        <translation>A data de factura indicada pertence a un trimestre do que </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_61</comment>
+        <translation>Non pode crear unha factura coa data indicada. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de proveedor. </source>
+        <comment>IDS_50</comment>
+        <translation>Debe indicar o provedor. </translation>
+    </message>
+    <message>
+        <source>Debe indicar la cuenta de banco o caja mediante la que se realiza el pago inicial. </source>
+        <comment>IDS_51</comment>
+        <translation>Debe indicar a conta de banco ou caixa coa que se fai o pagamento inicial. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_52</comment>
+        <translation>As cifras numéricas non poden ser inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Los porcentajes de IVA e IRPF deben estar entre 0 y 100.</source>
+        <comment>IDS_53</comment>
+        <translation>As porcentaxes de IVE e IRPF deben estar entre 0 e 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_54</comment>
+        <translation>Debe indicar a referencia da factura. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_55</comment>
+        <translation>Hai datas incorrectas na lista de vencementos. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_56</comment>
+        <translation>A suma dos importes dos vencementos non coincide coa cantidade pendente de pagamento. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Hai vencementos pagados desta factura. Non a pode modificar. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ha eliminado esta factura. No se ha grabado nada. </source>
+        <translation>Outro posto eliminou esta factura. Non se gravou nada. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>Non se puido gravar a factura: outros postos estaban gravando facturas ao mesmo tempo. Volva intentalo. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>Non se puido gravar a factura. Non se escribiu nada. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasListados</name>
+    <message>
+        <source>Listados de Facturas de Proveedores</source>
+        <translation>Listaxes de facturas de provedores</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relación das facturas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Acumulados por Proveedor.</source>
+        <translation>Relación de facturas. Acumulados por provedor.</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Modelo 347.</source>
+        <translation>Relación de facturas. Modelo 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidos</name>
     <message>
         <source>Pedido a servir en obra</source>
@@ -18617,6 +19302,98 @@ Contrasinal da copia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacion</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Facturas de provedores</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Proxecto</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Nº cta.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVE</translation>
+    </message>
+    <message>
+        <source>T. IVA</source>
+        <translation>T. IVE</translation>
+    </message>
+    <message>
+        <source>%IRPF</source>
+        <translation>%IRPF</translation>
+    </message>
+    <message>
+        <source>T. IRPF</source>
+        <translation>T. IRPF</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <translation>T. factura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacionAcum</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Facturas de provedores</translation>
+    </message>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Modelo 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por proveedor. </source>
+        <comment>IDS_17</comment>
+        <translation> Datos acumulados por provedor. </translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>Nº cta.</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVE</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRPF</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

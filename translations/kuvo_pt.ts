@@ -809,6 +809,142 @@
     </message>
 </context>
 <context>
+    <name>RegistroFacturaProv</name>
+    <message>
+        <source>Abonos por devoluciones de compras</source>
+        <comment>IDS_6</comment>
+        <translation>Créditos por devoluções de compras</translation>
+    </message>
+    <message>
+        <source>Compras de materiales</source>
+        <translation>Compras de materiais</translation>
+    </message>
+    <message>
+        <source>Compras de materias primas</source>
+        <translation>Compras de matérias-primas</translation>
+    </message>
+    <message>
+        <source>Compras de otros aprovisionamientos</source>
+        <translation>Compras de outros aprovisionamentos</translation>
+    </message>
+    <message>
+        <source>Trabajos realizados por otras empresas</source>
+        <translation>Trabalhos realizados por outras empresas</translation>
+    </message>
+    <message>
+        <source>Gastos de investigación y desarrollo</source>
+        <translation>Gastos de investigação e desenvolvimento</translation>
+    </message>
+    <message>
+        <source>Arrendamientos y cánones</source>
+        <translation>Rendas e royalties</translation>
+    </message>
+    <message>
+        <source>Reparaciones y conservaciones</source>
+        <translation>Reparações e conservação</translation>
+    </message>
+    <message>
+        <source>Servicios profesionales independientes</source>
+        <translation>Serviços profissionais independentes</translation>
+    </message>
+    <message>
+        <source>Transportes</source>
+        <translation>Transportes</translation>
+    </message>
+    <message>
+        <source>Primas de seguros</source>
+        <translation>Prémios de seguros</translation>
+    </message>
+    <message>
+        <source>Servicios bancarios y similares</source>
+        <translation>Serviços bancários e similares</translation>
+    </message>
+    <message>
+        <source>Publicidad, propaganda y relac. públicas</source>
+        <translation>Publicidade, propaganda e relaç. públicas</translation>
+    </message>
+    <message>
+        <source>Suministros (Agua, gas, electricidad, etc...)</source>
+        <translation>Fornecimentos (água, gás, eletricidade, etc...)</translation>
+    </message>
+    <message>
+        <source>Otros servicios</source>
+        <translation>Outros serviços</translation>
+    </message>
+    <message>
+        <source>Impuestos sobre beneficios</source>
+        <translation>Impostos sobre lucros</translation>
+    </message>
+    <message>
+        <source>Otros tributos</source>
+        <translation>Outros tributos</translation>
+    </message>
+    <message>
+        <source>Devolución de impuestos</source>
+        <translation>Devolução de impostos</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a largo plazo</source>
+        <translation>Juros de dívidas a longo prazo</translation>
+    </message>
+    <message>
+        <source>Intereses de deudas a corto plazo</source>
+        <translation>Juros de dívidas a curto prazo</translation>
+    </message>
+    <message>
+        <source>Intereses por descuento de efectos</source>
+        <translation>Juros por desconto de títulos</translation>
+    </message>
+    <message>
+        <source>Descuentos por pronto pago</source>
+        <translation>Descontos de pronto pagamento</translation>
+    </message>
+    <message>
+        <source>Otros gastos financieros</source>
+        <translation>Outros gastos financeiros</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>Prov.: </source>
+        <comment>IDS_94</comment>
+        <translation>Forn.: </translation>
+    </message>
+    <message>
+        <source>Su Fra.: </source>
+        <comment>IDS_80</comment>
+        <translation>Sua Fat.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Abono: </source>
+        <comment>IDS_147</comment>
+        <translation>Cobrança. Crédito: </translation>
+    </message>
+    <message>
+        <source>Pago. Fra.: </source>
+        <comment>IDS_143</comment>
+        <translation>Pagamento. Fat.: </translation>
+    </message>
+    <message>
+        <source>Cobro. Prov.: </source>
+        <comment>IDS_164</comment>
+        <translation>Cobrança. Forn.: </translation>
+    </message>
+    <message>
+        <source>Pago. Prov.: </source>
+        <comment>IDS_159</comment>
+        <translation>Pagamento. Forn.: </translation>
+    </message>
+    <message>
+        <source> de </source>
+        <comment>IDS_197</comment>
+        <translation> de </translation>
+    </message>
+</context>
+<context>
     <name>ReglasProyecto</name>
     <message>
         <source>Este proyecto tiene certificaciones asociadas. No puede modificar el cliente del mismo. </source>
@@ -17253,6 +17389,555 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormComprasFacturas</name>
+    <message>
+        <source>Facturas de proveedores. De </source>
+        <comment>IDS_0</comment>
+        <translation>Faturas de fornecedores. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los proveedores. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os fornecedores. Todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Nueva Factura...</source>
+        <translation>Nova fatura...</translation>
+    </message>
+    <message>
+        <source>Nuevo Abono...</source>
+        <translation>Nova nota de crédito...</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Totales:</source>
+        <comment>IDS_267</comment>
+        <translation>Totais:</translation>
+    </message>
+    <message>
+        <source>Datos de factura, proveedor y proyecto</source>
+        <translation>Dados da fatura, fornecedor e projeto</translation>
+    </message>
+    <message>
+        <source>Concepto y cifras de factura</source>
+        <translation>Descrição e valores da fatura</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º conta</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º fatura</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total Iva</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRS</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRS</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total fatura</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para consultar.</source>
+        <comment>IDS_23</comment>
+        <translation>Deve selecionar uma fatura para a consultar.</translation>
+    </message>
+    <message>
+        <source>La fecha de factura o abono indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_30</comment>
+        <translation>A data de fatura ou crédito indicada pertence a um trimestre do qual </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>A data desta fatura ou crédito pertence a um trimestre do qual </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_9</comment>
+        <translation>já foi feito o apuramento de IVA e/ou IRS. </translation>
+    </message>
+    <message>
+        <source>No puede eliminar una factura con la fecha indicada. </source>
+        <comment>IDS_32</comment>
+        <translation>Não pode eliminar uma fatura com a data indicada. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>Não pode modificar uma fatura com a data indicada. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Existem vencimentos pagos desta fatura. Não a pode modificar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de este abono. No puede eliminarlo. </source>
+        <comment>IDS_27</comment>
+        <translation>Existem vencimentos pagos deste crédito. Não o pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede eliminarla. </source>
+        <comment>IDS_26</comment>
+        <translation>Existem vencimentos pagos desta fatura. Não a pode eliminar. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura para modificar.</source>
+        <comment>IDS_3</comment>
+        <translation>Deve selecionar uma fatura para a modificar.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar una factura o abono para eliminar.</source>
+        <comment>IDS_24</comment>
+        <translation>Deve selecionar uma fatura ou crédito para eliminar.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar el abono seleccionado? </source>
+        <comment>IDS_34</comment>
+        <translation>Tem a certeza de que quer eliminar o crédito selecionado? </translation>
+    </message>
+    <message>
+        <source>¿Está seguro de eliminar la factura seleccionada? </source>
+        <comment>IDS_33</comment>
+        <translation>Tem a certeza de que quer eliminar a fatura selecionada? </translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar la factura. No se ha borrado nada. </source>
+        <translation>Não foi possível eliminar a fatura. Nada foi apagado. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasBuscar</name>
+    <message>
+        <source>&lt; Todos los proveedores &gt;</source>
+        <translation>&lt; Todos os fornecedores &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Facturas de Proveedores</source>
+        <translation>Seleção de faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source>Seleccionar las Facturas con Fecha en el Intervalo...</source>
+        <translation>Selecionar as faturas com data no intervalo...</translation>
+    </message>
+    <message>
+        <source>Proveedor:</source>
+        <translation>Fornecedor:</translation>
+    </message>
+    <message>
+        <source>Proyecto:</source>
+        <translation>Projeto:</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Selecione um fornecedor concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto concreto</source>
+        <translation>Selecione um projeto concreto</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <translation>Deve escolher pelo menos um critério de seleção. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <translation>O intervalo de datas não está correto.</translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores entre </source>
+        <translation>Faturas de fornecedores entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>. </source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>Facturas de proveedores. </source>
+        <translation>Faturas de fornecedores. </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source> Proyecto: </source>
+        <translation> Projeto: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasFicha</name>
+    <message>
+        <source>Creando fichas de facturas de proveedor... </source>
+        <comment>IDS_41</comment>
+        <translation>A criar fichas de faturas de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Creando fichas de abonos de proveedor... </source>
+        <comment>IDS_44</comment>
+        <translation>A criar fichas de notas de crédito de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Editando abono de proveedor... </source>
+        <comment>IDS_22</comment>
+        <translation>A editar nota de crédito de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Editando factura de proveedor... </source>
+        <comment>IDS_21</comment>
+        <translation>A editar fatura de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Consultando abono de proveedor... </source>
+        <comment>IDS_2</comment>
+        <translation>A consultar nota de crédito de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Consultando factura de proveedor... </source>
+        <comment>IDS_1</comment>
+        <translation>A consultar fatura de fornecedor... </translation>
+    </message>
+    <message>
+        <source>Ficha General</source>
+        <translation>Ficha geral</translation>
+    </message>
+    <message>
+        <source>Forma de Pago</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la información sobre la ficha de la factura de proveedor</source>
+        <translation>Escreva aqui a informação da ficha da fatura de fornecedor</translation>
+    </message>
+    <message>
+        <source>Escriba aquí la manera en que se realizará el pago de la factura</source>
+        <translation>Escreva aqui a forma como será feito o pagamento da fatura</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nº Abono</source>
+        <comment>IDS_4</comment>
+        <translation>N.º crédito</translation>
+    </message>
+    <message>
+        <source>Nº Factura</source>
+        <translation>N.º fatura</translation>
+    </message>
+    <message>
+        <source>Nº Cuenta</source>
+        <translation>N.º conta</translation>
+    </message>
+    <message>
+        <source>Concepto</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Doc. de Pago</source>
+        <translation>Doc. de pagamento</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>% IVA</source>
+        <translation>% IVA</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>% IRPF</source>
+        <translation>% IRS</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRS</translation>
+    </message>
+    <message>
+        <source>Total Abono</source>
+        <comment>IDS_5</comment>
+        <translation>Total crédito</translation>
+    </message>
+    <message>
+        <source>Total Factura</source>
+        <translation>Total fatura</translation>
+    </message>
+    <message>
+        <source>Cant. Pagada</source>
+        <translation>Quant. paga</translation>
+    </message>
+    <message>
+        <source>Cuenta de Pago</source>
+        <translation>Conta de pagamento</translation>
+    </message>
+    <message>
+        <source>Cant. Pendiente</source>
+        <translation>Quant. pendente</translation>
+    </message>
+    <message>
+        <source>Nº Vencimientos</source>
+        <translation>N.º vencimentos</translation>
+    </message>
+    <message>
+        <source>Seleccione un proveedor concreto</source>
+        <translation>Selecione um fornecedor concreto</translation>
+    </message>
+    <message>
+        <source>Seleccione un proyecto, opcionalmente, al que asociar la factura</source>
+        <translation>Selecione, opcionalmente, um projeto ao qual associar a fatura</translation>
+    </message>
+    <message>
+        <source>Seleccione la cuenta con la que se realiza el pago</source>
+        <translation>Selecione a conta com que é feito o pagamento</translation>
+    </message>
+    <message>
+        <source>Cree un nuevo código de cuenta</source>
+        <translation>Crie um novo código de conta</translation>
+    </message>
+    <message>
+        <source>Ficha de abono creada</source>
+        <comment>IDS_3</comment>
+        <translation>Ficha de crédito criada</translation>
+    </message>
+    <message>
+        <source>Ficha de factura creada</source>
+        <translation>Ficha de fatura criada</translation>
+    </message>
+    <message>
+        <source>Lista de Vencimientos</source>
+        <comment>IDS_12</comment>
+        <translation>Lista de vencimentos</translation>
+    </message>
+    <message>
+        <source>Lista de vencimientos. (Introduzca un nº de vencimientos y pulse tabulador)</source>
+        <comment>IDS_32</comment>
+        <translation>Lista de vencimentos. (Introduza um n.º de vencimentos e prima a tecla Tab)</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - </source>
+        <comment>IDS_9</comment>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source>El nº de vencimientos debe estar comprendido entre 1 y 100. </source>
+        <comment>IDS_200</comment>
+        <translation>O n.º de vencimentos deve estar entre 1 e 100. </translation>
+    </message>
+    <message>
+        <source>La fecha de esta factura o abono pertenece a un trimestre del cual </source>
+        <comment>IDS_8</comment>
+        <translation>A data desta fatura ou crédito pertence a um trimestre do qual </translation>
+    </message>
+    <message>
+        <source>ya se ha realizado la liquidación de IVA y/o IRPF. </source>
+        <comment>IDS_60</comment>
+        <translation>já foi feito o apuramento de IVA e/ou IRS. </translation>
+    </message>
+    <message>
+        <source>No puede modificar una factura con la fecha indicada. </source>
+        <comment>IDS_10</comment>
+        <translation>Não pode modificar uma fatura com a data indicada. </translation>
+    </message>
+    <message>
+        <source>La fecha de factura indicada pertenece a un trimestre del cual </source>
+        <comment>IDS_59</comment>
+        <translation>A data de fatura indicada pertence a um trimestre do qual </translation>
+    </message>
+    <message>
+        <source>No puede crear una factura con la fecha indicada. </source>
+        <comment>IDS_61</comment>
+        <translation>Não pode criar uma fatura com a data indicada. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el dato de proveedor. </source>
+        <comment>IDS_50</comment>
+        <translation>Deve indicar o fornecedor. </translation>
+    </message>
+    <message>
+        <source>Debe indicar la cuenta de banco o caja mediante la que se realiza el pago inicial. </source>
+        <comment>IDS_51</comment>
+        <translation>Deve indicar a conta de banco ou caixa com que é feito o pagamento inicial. </translation>
+    </message>
+    <message>
+        <source>Las cifras numéricas no pueden ser inferiores a cero. </source>
+        <comment>IDS_52</comment>
+        <translation>Os valores numéricos não podem ser inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Los porcentajes de IVA e IRPF deben estar entre 0 y 100.</source>
+        <comment>IDS_53</comment>
+        <translation>As percentagens de IVA e IRS devem estar entre 0 e 100.</translation>
+    </message>
+    <message>
+        <source>Debe indicar la referencia de factura. </source>
+        <comment>IDS_54</comment>
+        <translation>Deve indicar a referência da fatura. </translation>
+    </message>
+    <message>
+        <source>Hay fechas incorrectas en la lista de vencimientos. </source>
+        <comment>IDS_55</comment>
+        <translation>Há datas incorretas na lista de vencimentos. </translation>
+    </message>
+    <message>
+        <source>La suma de importes de los vencimientos no coincide con la cantidad pendiente de pago. </source>
+        <comment>IDS_56</comment>
+        <translation>A soma dos montantes dos vencimentos não coincide com a quantia pendente de pagamento. </translation>
+    </message>
+    <message>
+        <source>Existen vencimientos pagados de esta factura. No puede modificarla. </source>
+        <comment>IDS_5</comment>
+        <translation>Existem vencimentos pagos desta fatura. Não a pode modificar. </translation>
+    </message>
+    <message>
+        <source>Otro puesto ha eliminado esta factura. No se ha grabado nada. </source>
+        <translation>Outro posto eliminou esta fatura. Nada foi gravado. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura: otros puestos estaban grabando facturas a la vez. Vuelva a intentarlo. </source>
+        <translation>Não foi possível gravar a fatura: outros postos estavam a gravar faturas ao mesmo tempo. Tente novamente. </translation>
+    </message>
+    <message>
+        <source>No se ha podido grabar la factura. No se ha escrito nada. </source>
+        <translation>Não foi possível gravar a fatura. Nada foi escrito. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasFacturasListados</name>
+    <message>
+        <source>Listados de Facturas de Proveedores</source>
+        <translation>Listagens de faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas Seleccionadas</source>
+        <translation>Relação das faturas selecionadas</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Acumulados por Proveedor.</source>
+        <translation>Relação de faturas. Acumulados por fornecedor.</translation>
+    </message>
+    <message>
+        <source>Relación de Facturas. Modelo 347.</source>
+        <translation>Relação de faturas. Modelo 347.</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir.</source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir.</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormComprasPedidos</name>
     <message>
         <source>Pedido a servir en obra</source>
@@ -18617,6 +19302,98 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacion</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Proyecto</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>N.º cta.</translation>
+    </message>
+    <message>
+        <source>Factura</source>
+        <translation>Fatura</translation>
+    </message>
+    <message>
+        <source>Importe</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>%IVA</source>
+        <translation>%IVA</translation>
+    </message>
+    <message>
+        <source>T. IVA</source>
+        <translation>T. IVA</translation>
+    </message>
+    <message>
+        <source>%IRPF</source>
+        <translation>%IRS</translation>
+    </message>
+    <message>
+        <source>T. IRPF</source>
+        <translation>T. IRS</translation>
+    </message>
+    <message>
+        <source>T. Factura</source>
+        <translation>T. fatura</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListFacturasRelacionAcum</name>
+    <message>
+        <source>Facturas de proveedores</source>
+        <translation>Faturas de fornecedores</translation>
+    </message>
+    <message>
+        <source> Modelo 347.</source>
+        <comment>IDS_18</comment>
+        <translation> Modelo 347.</translation>
+    </message>
+    <message>
+        <source> Datos acumulados por proveedor. </source>
+        <comment>IDS_17</comment>
+        <translation> Dados acumulados por fornecedor. </translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Nº Cta.</source>
+        <translation>N.º cta.</translation>
+    </message>
+    <message>
+        <source>Facturación</source>
+        <translation>Faturação</translation>
+    </message>
+    <message>
+        <source>Total IVA</source>
+        <translation>Total IVA</translation>
+    </message>
+    <message>
+        <source>Total IRPF</source>
+        <translation>Total IRS</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

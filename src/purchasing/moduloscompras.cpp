@@ -4,6 +4,7 @@
 #include "projects/maestros/ventanas/tformarchivos.h"
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/almacenes/tformalmacenes.h"
+#include "purchasing/facturas/tformcomprasfacturas.h"
 #include "purchasing/pedidos/tformcompraspedidos.h"
 
 namespace kuvo::purchasing {
@@ -19,6 +20,9 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("PedidosProvAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasPedidos>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("FacturasProvAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasFacturas>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing

@@ -1877,6 +1877,8 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"FactClienAct", {"sbBuscar"}, "FormCertifFacturasBuscar"},
         Dialogo{"FactClienAct", {"sbBuscar"}, "FormSeleccionCliente", false, "sbSelCliente"},
         Dialogo{"PedidosProvAct", {"sbNuevo"}, "FormComprasPedidosFicha"},
+        Dialogo{"FacturasProvAct", {"sbNuevo"}, "FormComprasFacturasFicha"},
+        Dialogo{"FacturasProvAct", {"sbBuscar"}, "FormComprasFacturasBuscar"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}})));

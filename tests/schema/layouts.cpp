@@ -391,6 +391,12 @@ const std::vector<ViewLayout> &viewLayouts()
          "Concepto BaseImponible Iva TotalIva Irpf TotalIrpf TotalFactura FormaPago DocPago PagoInicial "
          "CuentaPagoInicial CantidadPendiente NumVencimientos IdAsientoFactura FlagAbono calcImporte calcIva "
          "calcIrpf calcTotalFactura"},
+        // Supplier invoices with their amounts signed.
+        {"vwFacprove", "",
+         "IdFactura RefFactura FechaFactura Proyecto Proveedor CuentaProveedor CuentaContrapartida DescContrapartida "
+         "Concepto BaseImponible Iva TotalIva Irpf TotalIrpf TotalFactura FormaPago DocPago PagoInicial "
+         "CuentaPagoInicial CantidadPendiente NumVencimientos IdAsientoFactura FlagAbono calcImporte calcIva "
+         "calcIrpf calcTotalFactura"},
     };
     return views;
 }

@@ -221,27 +221,7 @@ std::optional<FacturaCliente> RegistroFactura::Leer(db::Connection &c, int idFac
 
 QList<core::FilaVencimiento> RegistroFactura::Leer_Vencimientos(db::Connection &c, const FacturaCliente &f)
 {
-    SqlStatement s("SELECT FechaVencimiento, ImporteAPagar, ImporteACobrar, FlagPagado, CuentaBanco FROM BD_VTOS "
-                   "WHERE IdFactura = :f AND IdTipo = 'C' ORDER BY FechaVencimiento, IdVencimiento");
-    QList<core::FilaVencimiento> filas;
-    QSqlQuery q = c.exec(s.bind(QStringLiteral("f"), f.idFactura));
-    while (q.next()) {
-        core::FilaVencimiento v;
-        v.fecha = db::values::toDate(q.value(0));
-        v.importe = db::values::toMoney(q.value(f.flagAbono ? 1 : 2));
-        v.porcentaje = core::Diario::Porcentaje(v.importe, f.cantidadPendiente);
-        v.pagado = db::values::toBool(q.value(3));
-        v.idBanco = db::values::toString(q.value(4)).trimmed();
-        filas << v;
-    }
-    for (core::FilaVencimiento &v : filas) {
-        if (v.idBanco.isEmpty())
-            continue;
-        SqlStatement banco("SELECT NOM FROM BD_BANCS WHERE NCONTABLE = :b");
-        v.nombreBanco = v.idBanco + QStringLiteral(" - ")
-                        + db::values::toString(c.scalar(banco.bind(QStringLiteral("b"), v.idBanco))).trimmed();
-    }
-    return filas;
+    return core::Diario(c).Leer_Vencimientos(f.idFactura, QStringLiteral("C"), f.flagAbono, f.cantidadPendiente);
 }
 
 } // namespace kuvo::certification

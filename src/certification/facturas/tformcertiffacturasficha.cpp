@@ -35,18 +35,9 @@ constexpr int kMaximoVencimientos = 3;
 const QString kMascaraTotal = QStringLiteral("#,##0.00");
 const QString kMascaraImporte = QStringLiteral("#,##0.00##");
 
-CrearSubcuenta &crearSubcuenta()
-{
-    static CrearSubcuenta crear;
-    return crear;
-}
-
 db::Connection &conexion() { return core::DBKUVO()->dbKuvoConst2(); }
 
 } // namespace
-
-void Fijar_Crear_Subcuenta(CrearSubcuenta crear) { crearSubcuenta() = std::move(crear); }
-const CrearSubcuenta &Crear_Subcuenta() { return crearSubcuenta(); }
 
 TFormCertifFacturasFicha::TFormCertifFacturasFicha(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

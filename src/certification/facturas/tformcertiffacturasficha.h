@@ -1,6 +1,7 @@
 #pragma once
 
 #include "certification/facturas/registrofactura.h"
+#include "core/diario/rejillavencimientos.h"
 
 #include <QDialog>
 
@@ -20,12 +21,10 @@ class RejillaVencimientos;
 
 namespace kuvo::certification {
 
-// Opens the sub-account dialog of bookkeeping for a kind (5 invoices, 9 credit notes) and
-// returns the account chosen, nothing when cancelled. Bookkeeping sits above certifications,
-// so the program sets it at start-up; while it is not set the create-account button is off.
-using CrearSubcuenta = std::function<std::optional<QString>(QWidget *parent, int tipoCuenta)>;
-void Fijar_Crear_Subcuenta(CrearSubcuenta crear);
-const CrearSubcuenta &Crear_Subcuenta();
+// The core's one hook to bookkeeping's sub-account dialog (kinds 5 invoices, 9 credit notes here).
+using core::CrearSubcuenta;
+using core::Crear_Subcuenta;
+using core::Fijar_Crear_Subcuenta;
 
 // "Ficha de factura a cliente": registers a certification as a customer invoice or credit note
 // ("REGISTRO") or shows one read-only ("VER"). Created by its caller for one call.

@@ -6,6 +6,8 @@
 #include "platform/db/dberror.h"
 #include "platform/db/sqlstatement.h"
 
+#include <QSqlQuery>
+
 #include <limits>
 
 namespace kuvo::core {
@@ -55,6 +57,54 @@ void Diario::Borrar_Asiento(int idAsiento)
 {
     db::SqlStatement s("DELETE FROM BD_DIARIO WHERE IdAsiento = :a");
     m_c.execute(s.bind(QStringLiteral("a"), idAsiento));
+}
+
+void Diario::Reemplazar_Asiento(const AsientoDiario &asiento)
+{
+    Borrar_Asiento(asiento.idAsiento);
+    Escribir_Asiento(asiento);
+}
+
+void Diario::Anadir_Pago_Inicial(AsientoDiario &a, Money pago, const QString &cuentaTercero,
+                                 const QString &conceptoTercero, const QString &cuentaBanco,
+                                 const QString &conceptoBanco, bool terceroAlDebe)
+{
+    ApunteDiario tercero{cuentaTercero, conceptoTercero, Money(), Money()};
+    ApunteDiario banco{cuentaBanco, conceptoBanco, Money(), Money()};
+    (terceroAlDebe ? tercero.debe : tercero.haber) = pago;
+    (terceroAlDebe ? banco.haber : banco.debe) = pago;
+    a.apuntes << tercero << banco;
+}
+
+bool Diario::Hay_Vencimientos_Pagados(int idFactura, const QString &idTipo)
+{
+    db::SqlStatement s("SELECT COUNT(*) FROM BD_VTOS WHERE IdFactura = :f AND IdTipo = :t AND FlagPagado = TRUE");
+    return db::values::toInt(m_c.scalar(s.bind(QStringLiteral("f"), idFactura).bind(QStringLiteral("t"), idTipo))) > 0;
+}
+
+QList<FilaVencimiento> Diario::Leer_Vencimientos(int idFactura, const QString &idTipo, bool aPagar, Money pendiente)
+{
+    db::SqlStatement s("SELECT FechaVencimiento, ImporteAPagar, ImporteACobrar, FlagPagado, CuentaBanco FROM BD_VTOS "
+                       "WHERE IdFactura = :f AND IdTipo = :t ORDER BY FechaVencimiento, IdVencimiento");
+    QList<FilaVencimiento> filas;
+    QSqlQuery q = m_c.exec(s.bind(QStringLiteral("f"), idFactura).bind(QStringLiteral("t"), idTipo));
+    while (q.next()) {
+        FilaVencimiento v;
+        v.fecha = db::values::toDate(q.value(0));
+        v.importe = db::values::toMoney(q.value(aPagar ? 1 : 2));
+        v.porcentaje = Porcentaje(v.importe, pendiente);
+        v.pagado = db::values::toBool(q.value(3));
+        v.idBanco = db::values::toString(q.value(4)).trimmed();
+        filas << v;
+    }
+    for (FilaVencimiento &v : filas) {
+        if (v.idBanco.isEmpty())
+            continue;
+        db::SqlStatement banco("SELECT NOM FROM BD_BANCS WHERE NCONTABLE = :b");
+        v.nombreBanco = v.idBanco + QStringLiteral(" - ")
+                        + db::values::toString(m_c.scalar(banco.bind(QStringLiteral("b"), v.idBanco))).trimmed();
+    }
+    return filas;
 }
 
 void Diario::Borrar_Vencimientos(int idFactura, const QString &idTipo)

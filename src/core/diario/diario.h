@@ -68,8 +68,20 @@ public:
     // The lines of one entry, numbered 1 … n in their order.
     void Escribir_Asiento(const AsientoDiario &asiento);
     void Borrar_Asiento(int idAsiento);
+    // An edited document's entry: its lines replaced, the entry keeping its number.
+    void Reemplazar_Asiento(const AsientoDiario &asiento);
+    // The two lines of a payment made (or received) at once: the third party's account and the
+    // bank's, in that order; the third party on the debit when `terceroAlDebe`.
+    static void Anadir_Pago_Inicial(AsientoDiario &asiento, Money pago, const QString &cuentaTercero,
+                                    const QString &conceptoTercero, const QString &cuentaBanco,
+                                    const QString &conceptoBanco, bool terceroAlDebe);
     // The document's due dates (by IdFactura and IdTipo), paid or not.
     void Borrar_Vencimientos(int idFactura, const QString &idTipo);
+    // Whether one of the document's due dates is paid.
+    bool Hay_Vencimientos_Pagados(int idFactura, const QString &idTipo);
+    // The document's due dates by date, the amount to pay or to collect, the share of the pending
+    // amount, and the bank's sub-account with its name.
+    QList<FilaVencimiento> Leer_Vencimientos(int idFactura, const QString &idTipo, bool aPagar, Money pendiente);
     // Whether a VAT (type 9) or IRPF (type 10) settlement is dated on or after the date: a
     // document of that date falls in a settled quarter.
     bool Trimestre_Liquidado(const QDate &fecha);

@@ -12,6 +12,18 @@
 #include <algorithm>
 
 namespace kuvo::core {
+
+namespace {
+CrearSubcuenta &crearSubcuenta()
+{
+    static CrearSubcuenta crear;
+    return crear;
+}
+} // namespace
+
+void Fijar_Crear_Subcuenta(CrearSubcuenta crear) { crearSubcuenta() = std::move(crear); }
+const CrearSubcuenta &Crear_Subcuenta() { return crearSubcuenta(); }
+
 namespace {
 
 const QString kMascara = QStringLiteral("#,##0.00");

@@ -53,6 +53,13 @@ private:
     bool m_cambiando = false;
 };
 
+// Opens bookkeeping's sub-account dialog for a kind and returns the account chosen, nothing when
+// cancelled. Bookkeeping sits above the documents that create accounts from their counterpart
+// list, so the program sets it at start-up; while it is not set their create-account buttons are off.
+using CrearSubcuenta = std::function<std::optional<QString>(QWidget *parent, int tipoCuenta)>;
+void Fijar_Crear_Subcuenta(CrearSubcuenta crear);
+const CrearSubcuenta &Crear_Subcuenta();
+
 // One choice of a document's counterpart account.
 struct CuentaContrapartida {
     QString cuenta;

@@ -2,6 +2,8 @@
 
 #include "platform/db/schema.h"
 
+#include <utility>
+
 namespace kuvo::purchasing {
 
 void registerSchema(db::SchemaRegistry &registry)
@@ -72,6 +74,21 @@ void registerSchema(db::SchemaRegistry &registry)
                         {"PagoInicial", "Money"}, {"CuentaPagoInicial", "Char(7)"}, {"CantidadPendiente", "Money"},
                         {"NumVencimientos", "Integer"}, {"IdAsientoFactura", "Integer"}, {"FlagAbono", "Logical"}},
                        "IdFactura"));
+
+    // Supplier invoices with the amounts signed as the document: a credit note counts negative.
+    QStringList columnas, seleccion;
+    for (const db::ColumnDecl &c : registry.table(QStringLiteral("BD_FACPROVE"))->columns) {
+        columnas << c.name;
+        seleccion << c.name;
+    }
+    for (const auto &[nombre, importe] : {std::pair{"calcImporte", "BaseImponible"}, std::pair{"calcIva", "TotalIva"},
+                                          std::pair{"calcIrpf", "TotalIrpf"}, std::pair{"calcTotalFactura", "TotalFactura"}}) {
+        columnas << QLatin1String(nombre);
+        seleccion << QStringLiteral("CASE WHEN FlagAbono THEN -%1 ELSE %1 END AS %2").arg(QLatin1String(importe), QLatin1String(nombre));
+    }
+    registry.addView(db::fixedView(QStringLiteral("vwFacprove"),
+                                   QStringLiteral("SELECT %1 FROM BD_FACPROVE").arg(seleccion.join(QStringLiteral(", "))),
+                                   columnas, {QStringLiteral("BD_FACPROVE")}));
 }
 
 } // namespace kuvo::purchasing

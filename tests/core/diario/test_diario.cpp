@@ -193,6 +193,73 @@ TEST_F(DiarioTest, TheDueDatesOfADocumentReplaceItsEarlierOnesAndNoOtherDocument
     EXPECT_FALSE(q.next());
 }
 
+TEST_F(DiarioTest, AnEntryReplacedKeepsItsNumberAndTakesTheNewLinesOnly)
+{
+    Diario d(db());
+    d.Escribir_Asiento(asiento(5, 1, QDate(2026, 1, 31)));
+    d.Escribir_Asiento(asiento(6, 1, QDate(2026, 1, 31)));
+    core::AsientoDiario nuevo = asiento(5, 1, QDate(2026, 2, 3));
+    nuevo.apuntes.removeLast();
+    d.Reemplazar_Asiento(nuevo);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM BD_DIARIO WHERE IdAsiento = 5"), 2);
+    EXPECT_EQ(db::values::toDate(db().scalar(SqlStatement("SELECT MIN(FechaAsiento) FROM BD_DIARIO WHERE IdAsiento = 5"))),
+              QDate(2026, 2, 3));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM BD_DIARIO WHERE IdAsiento = 6"), 3);
+}
+
+TEST_F(DiarioTest, AnInitialPaymentAddsTheThirdPartysLineAndTheBanksTheOtherWay)
+{
+    struct Caso {
+        bool terceroAlDebe;
+        const char *debeTercero, *haberTercero, *debeBanco, *haberBanco;
+    };
+    for (const Caso &c : {Caso{true, "50", "0", "0", "50"}, Caso{false, "0", "50", "50", "0"}}) {
+        SCOPED_TRACE(c.terceroAlDebe);
+        core::AsientoDiario a = asiento(1, 1, QDate(2026, 1, 31));
+        Diario::Anadir_Pago_Inicial(a, money("50"), QStringLiteral("4000001"), QStringLiteral("Pago"),
+                                    QStringLiteral("5720001"), QStringLiteral("Banco"), c.terceroAlDebe);
+        ASSERT_EQ(a.apuntes.size(), 5);
+        EXPECT_EQ(a.apuntes[3].cuenta, QStringLiteral("4000001"));
+        EXPECT_EQ(a.apuntes[3].concepto, QStringLiteral("Pago"));
+        EXPECT_EQ(a.apuntes[3].debe, money(c.debeTercero));
+        EXPECT_EQ(a.apuntes[3].haber, money(c.haberTercero));
+        EXPECT_EQ(a.apuntes[4].cuenta, QStringLiteral("5720001"));
+        EXPECT_EQ(a.apuntes[4].concepto, QStringLiteral("Banco"));
+        EXPECT_EQ(a.apuntes[4].debe, money(c.debeBanco));
+        EXPECT_EQ(a.apuntes[4].haber, money(c.haberBanco));
+    }
+}
+
+TEST_F(DiarioTest, ADocumentsDueDatesAreReadBackByDateWithTheirBankAndPaidMark)
+{
+    Diario d(db());
+    db().execute(SqlStatement("INSERT INTO BD_BANCS (NREG, NOM, NCONTABLE) VALUES (1, 'Caja d''Ourense', '5720001')"));
+    core::DocumentoVencimientos doc;
+    doc.idTipo = QStringLiteral("P");
+    doc.idFactura = 4;
+    doc.fechaFactura = QDate(2026, 1, 31);
+    doc.aPagar = true;
+    FilaVencimiento conBanco = fila(QDate(2026, 3, 2), "30");
+    conBanco.idBanco = QStringLiteral("5720001");
+    d.Escribir_Vencimientos(doc, {fila(QDate(2026, 4, 1), "70"), conBanco}, 1);
+    EXPECT_FALSE(d.Hay_Vencimientos_Pagados(4, QStringLiteral("P")));
+    db().execute(SqlStatement("UPDATE BD_VTOS SET FlagPagado = TRUE WHERE IdVencimiento = 1"));
+    EXPECT_TRUE(d.Hay_Vencimientos_Pagados(4, QStringLiteral("P")));
+    EXPECT_FALSE(d.Hay_Vencimientos_Pagados(4, QStringLiteral("C")));
+    const QList<FilaVencimiento> filas = d.Leer_Vencimientos(4, QStringLiteral("P"), true, money("100"));
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_EQ(filas[0].fecha, QDate(2026, 3, 2));
+    EXPECT_EQ(filas[0].importe, money("30"));
+    EXPECT_DOUBLE_EQ(filas[0].porcentaje, 30);
+    EXPECT_FALSE(filas[0].pagado);
+    EXPECT_EQ(filas[0].nombreBanco, QStringLiteral("5720001 - Caja d'Ourense"));
+    EXPECT_EQ(filas[1].importe, money("70"));
+    EXPECT_TRUE(filas[1].pagado);
+    EXPECT_TRUE(filas[1].nombreBanco.isEmpty());
+    // Read as the other direction: the amounts to collect, none here.
+    EXPECT_EQ(d.Leer_Vencimientos(4, QStringLiteral("P"), false, money("100"))[0].importe, Money());
+}
+
 TEST_F(DiarioTest, WhatIsWrittenGoesWithTheCallersTransaction)
 {
     Diario d(db());

@@ -180,7 +180,7 @@ TEST_F(Restore, BringsBackTheWholeDatabaseAndLeavesTheConnectionUsable)
 TEST_F(Restore, ACopyHoldingTheDeclaredViewsComesBackWithThem)
 {
     const QStringList views = declaredViews(*c);
-    ASSERT_EQ(views.size(), 4);
+    ASSERT_EQ(views.size(), 5);
     for (const QString &v : views)
         EXPECT_GT(v.size(), 40) << v.toStdString();
     struct Caso {
@@ -190,7 +190,8 @@ TEST_F(Restore, ACopyHoldingTheDeclaredViewsComesBackWithThem)
     const Caso casos[] = {
         {"with its views", {"INSERT INTO REN_PROY (IDPROYECT, NUMREG, TEXTO) VALUES (1, 4, 'Zanja')"}},
         {"from before the views", {"INSERT INTO REN_PROY (IDPROYECT, NUMREG, TEXTO) VALUES (1, 4, 'Zanja')",
-                                   "DROP VIEW vwRenProy", "DROP VIEW vwRenMater", "DROP VIEW vwFacclien"}},
+                                   "DROP VIEW vwRenProy", "DROP VIEW vwRenMater", "DROP VIEW vwFacclien",
+                                   "DROP VIEW vwFacprove"}},
         // A fixed select comes back as the program writes it, whatever the copy held.
         {"with another text of a fixed view", {"INSERT INTO REN_PROY (IDPROYECT, NUMREG, TEXTO) VALUES (1, 4, 'Zanja')",
                                                "DROP VIEW vwCertLineesTotal",
