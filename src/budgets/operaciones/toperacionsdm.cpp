@@ -9,6 +9,7 @@
 #include "core/lib/funciones.h"
 #include "core/lib/mensajes.h"
 #include "platform/db/keylessdataset.h"
+#include "platform/db/locks.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
@@ -99,11 +100,22 @@ bool Validar_Medicion(db::Connection &c, db::Dataset &linea, const QString &rech
     const int numreg = linea.field("NUMREG").asInt();
     const double medicion = linea.field("MEDICION").asDouble();
 
-    // One row: the count, the sum, and the factors, which are the only row's when there is one.
-    db::SqlStatement leer("SELECT COUNT(*), SUM(TOTAL), MIN(PIGUAL), MIN(LARGO), MIN(ALTO), MIN(ANCHO) FROM REN_MEDI "
-                          "WHERE IDPROYECT = :id AND NUMREG = :n");
+    // One row: the count, the sum, and the factors and number, which are the only row's when there
+    // is one. PostgreSQL: with the other sessions' locks ("key+" taken exclusively, "key-" shared),
+    // so that rewriting that row checks its lock without another round trip.
+    const bool pg = c.engine() == db::Engine::PostgreSQL;
+    QString sql = QStringLiteral("SELECT COUNT(*), SUM(TOTAL), MIN(PIGUAL), MIN(LARGO), MIN(ALTO), MIN(ANCHO), MIN(IDMEDI)");
+    if (pg)
+        sql += QStringLiteral(", (SELECT string_agg(l.k::text || CASE WHEN l.x THEN '+' ELSE '-' END, ',') FROM (")
+             + db::LockService::othersLocksSql() + QStringLiteral(") l(k, x))");
+    sql += QStringLiteral(" FROM REN_MEDI WHERE IDPROYECT = :id AND NUMREG = :n");
+    db::SqlStatement leer(sql);
     leer.bind(QStringLiteral("id"), id).bind(QStringLiteral("n"), numreg);
     const QVariantList r = c.firstRow(leer);
+    QHash<qint64, bool> otros;
+    if (pg)
+        for (const QString &l : r.value(7).toString().split(u',', Qt::SkipEmptyParts))
+            otros[l.chopped(1).toLongLong()] |= l.endsWith(u'+');
     const int filas = r.isEmpty() ? 0 : r[0].toInt();
     const double suma = filas > 0 ? r[1].toDouble() : 0.0;
     double factores[4] = {}; // PIGUAL, LARGO, ALTO, ANCHO of the only row
@@ -127,7 +139,13 @@ bool Validar_Medicion(db::Connection &c, db::Dataset &linea, const QString &rech
             for (int k = 0; k < 4; ++k)
                 s.bind(QLatin1String(nombres[k]), cuenta[k] ? medicion : 0.0);
             s.bind(QStringLiteral("total"), medicion).bind(QStringLiteral("id"), id).bind(QStringLiteral("n"), numreg);
-            if (c.executeGuarded(s) == 0)
+            // Refused, as a guarded write is, while another workstation holds that row or the table.
+            const QStringList clave{db::LockService::rowKey({id, numreg, r[6]})};
+            if (pg)
+                c.locks().checkFreeAmong(QStringLiteral("REN_MEDI"), clave, otros);
+            else
+                c.locks().checkFree(QStringLiteral("REN_MEDI"), clave);
+            if (c.execute(s) == 0)
                 insertarMedicionUnica(c, id, numreg, medicion); // gone meanwhile
             return true;
         }
