@@ -9,6 +9,7 @@
 #include "core/lib/funciones.h"
 #include "core/lib/mensajes.h"
 #include "platform/db/keylessdataset.h"
+#include "platform/db/locks.h"
 #include "platform/db/querydataset.h"
 #include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
@@ -93,17 +94,35 @@ QString Texto_Medicion_Partida()
     return QStringLiteral("Medición Partida");
 }
 
-bool Validar_Medicion(db::Connection &c, db::Dataset &linea, const QString &rechazo)
+bool Validar_Medicion(db::Connection &c, db::Dataset &linea, const QString &rechazo, core::MaterialesLinea *materiales)
 {
     const int id = linea.field("IDPROYECT").asInt();
     const int numreg = linea.field("NUMREG").asInt();
     const double medicion = linea.field("MEDICION").asDouble();
 
-    // One row: the count, the sum, and the factors, which are the only row's when there is one.
-    db::SqlStatement leer("SELECT COUNT(*), SUM(TOTAL), MIN(PIGUAL), MIN(LARGO), MIN(ALTO), MIN(ANCHO) FROM REN_MEDI "
-                          "WHERE IDPROYECT = :id AND NUMREG = :n");
+    // One row: the count, the sum, and the factors and number, which are the only row's when there
+    // is one. PostgreSQL: with the other sessions' locks ("key+" taken exclusively, "key-" shared),
+    // so that rewriting that row checks its lock without another round trip.
+    const bool pg = c.engine() == db::Engine::PostgreSQL;
+    QString sql = QStringLiteral("SELECT COUNT(*), SUM(TOTAL), MIN(PIGUAL), MIN(LARGO), MIN(ALTO), MIN(ANCHO), MIN(IDMEDI)");
+    if (materiales)
+        sql += QStringLiteral(", (SELECT CAST(SUM(CASE WHEN ORDEN1 <> 0 THEN %1 END) AS DOUBLE PRECISION) FROM REN_MATER "
+                              "WHERE IDPROYECT = :id AND NUMREG = :n), (SELECT COUNT(*) FROM REN_MATER "
+                              "WHERE IDPROYECT = :id AND NUMREG = :n)")
+                   .arg(core::Sql_Coste_Material());
+    if (pg)
+        sql += QStringLiteral(", (SELECT string_agg(l.k::text || CASE WHEN l.x THEN '+' ELSE '-' END, ',') FROM (")
+             + db::LockService::othersLocksSql() + QStringLiteral(") l(k, x))");
+    sql += QStringLiteral(" FROM REN_MEDI WHERE IDPROYECT = :id AND NUMREG = :n");
+    db::SqlStatement leer(sql);
     leer.bind(QStringLiteral("id"), id).bind(QStringLiteral("n"), numreg);
     const QVariantList r = c.firstRow(leer);
+    if (materiales)
+        *materiales = {r.value(7).toDouble(), r.value(8).toInt() > 0};
+    QHash<qint64, bool> otros;
+    if (pg)
+        for (const QString &l : r.value(materiales ? 9 : 7).toString().split(u',', Qt::SkipEmptyParts))
+            otros[l.chopped(1).toLongLong()] |= l.endsWith(u'+');
     const int filas = r.isEmpty() ? 0 : r[0].toInt();
     const double suma = filas > 0 ? r[1].toDouble() : 0.0;
     double factores[4] = {}; // PIGUAL, LARGO, ALTO, ANCHO of the only row
@@ -127,7 +146,13 @@ bool Validar_Medicion(db::Connection &c, db::Dataset &linea, const QString &rech
             for (int k = 0; k < 4; ++k)
                 s.bind(QLatin1String(nombres[k]), cuenta[k] ? medicion : 0.0);
             s.bind(QStringLiteral("total"), medicion).bind(QStringLiteral("id"), id).bind(QStringLiteral("n"), numreg);
-            if (c.executeGuarded(s) == 0)
+            // Refused, as a guarded write is, while another workstation holds that row or the table.
+            const QStringList clave{db::LockService::rowKey({id, numreg, r[6]})};
+            if (pg)
+                c.locks().checkFreeAmong(QStringLiteral("REN_MEDI"), clave, otros);
+            else
+                c.locks().checkFree(QStringLiteral("REN_MEDI"), clave);
+            if (c.execute(s) == 0)
                 insertarMedicionUnica(c, id, numreg, medicion); // gone meanwhile
             return true;
         }
@@ -236,10 +261,14 @@ void TOperacionsDm::reglasAntesDeGrabar(db::Dataset &linea, const std::function<
     const int tipus = linea.field("Tipus").asInt();
     const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUnidadObra;
     // Header rows carry no quantity, so no measurement lines either.
+    core::MaterialesLinea materiales;
     if (tipus == kTipusLinea
         && !Validar_Medicion(m_core.dbKuvoConst2(), linea,
-                             tr("No se pueden modificar directamente las mediciones descompuestas.", "IDS_264")))
+                             tr("No se pueden modificar directamente las mediciones descompuestas.", "IDS_264"), &materiales))
         throw db::Abort();
+    if (tipus == kTipusLinea)
+        m_materialesLeidos = {{linea.field("IDPROYECT").asInt(), linea.field("NUMREG").asInt()}, materiales};
+    const auto olvidar = qScopeGuard([this] { m_materialesLeidos.reset(); });
     if (linea.field("MEDICION").asDouble() < 0.0 || linea.field("T_PRECIO_UD").asDouble() < 0.0) {
         deshacer(); // before the message, not while it shows
         core::MostrarMensajeError(tr("Los datos de Medición y precio/unidad no pueden ser negativos. ", "IDS_265"));
@@ -338,6 +367,8 @@ void TOperacionsDm::PartidesProjecteTbCalcFields()
 
 core::MaterialesLinea TOperacionsDm::materialesDe(int idProyect, int numreg)
 {
+    if (m_materialesLeidos && m_materialesLeidos->first == std::pair{idProyect, numreg})
+        return m_materialesLeidos->second;
     if (m_materialesProyecto && idProyect == m_proyectoMateriales)
         return m_materialesProyecto->value(numreg);
     return core::Devolver_Materiales_Linea(m_core, idProyect, numreg);

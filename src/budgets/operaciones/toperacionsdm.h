@@ -40,7 +40,10 @@ class TPartidesDm;
 // without measurement lines gets one ("Medición Partida") carrying the whole quantity; a single
 // measurement line with one factor takes the quantity in that factor. Anything else is refused:
 // the error box shows `rechazo` and the result is false. Database errors reach the caller.
-bool Validar_Medicion(db::Connection &conexion, db::Dataset &linea, const QString &rechazo);
+// Given `materiales`, the line's materials (as core::Devolver_Materiales_Linea gives them) are
+// read in the same statement, whatever the result.
+bool Validar_Medicion(db::Connection &conexion, db::Dataset &linea, const QString &rechazo,
+                      core::MaterialesLinea *materiales = nullptr);
 
 // The stored text of that one measurement line (data, written as it stands in every language).
 QString Texto_Medicion_Partida();
@@ -174,6 +177,8 @@ private:
 
     // While a bulk change runs: the material figures of its project's lines, read once.
     std::optional<QHash<int, core::MaterialesLinea>> m_materialesProyecto;
+    // The materials of the line being posted, read with its measurement check: (IDPROYECT, NUMREG).
+    std::optional<std::pair<std::pair<int, int>, core::MaterialesLinea>> m_materialesLeidos;
     int m_proyectoMateriales = 0;
 };
 

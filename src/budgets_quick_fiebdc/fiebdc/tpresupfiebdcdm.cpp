@@ -17,6 +17,7 @@
 #include "platform/db/transaction.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <array>
@@ -260,7 +261,10 @@ void TPresupFIEBDCDm::Calcular_Linea(db::Dataset &l)
     l.field("T_COSTE_MAT").setValue(r5((l.field("TpcCRMAT").asDouble() / 100 + 1) * mat));
     l.field("T_COSTE_MAQ").setValue(r5((l.field("TpcCRMAQ").asDouble() / 100 + 1) * maq));
     l.field("T_COSTE_MEDAUX").setValue(r5(aux));
-    l.field("TieneDescompuesto").setValue(Linea_Tiene_Descompuesto(l.field("idProyect").asInt(), l.field("NUMREG").asInt()));
+    const std::pair clave{l.field("idProyect").asInt(), l.field("NUMREG").asInt()};
+    l.field("TieneDescompuesto")
+        .setValue(m_descompuestoLeido && m_descompuestoLeido->first == clave ? m_descompuestoLeido->second
+                                                                             : Linea_Tiene_Descompuesto(clave.first, clave.second));
     Calcular_Precio_Descompuesto(l);
 }
 
@@ -584,10 +588,15 @@ void TPresupFIEBDCDm::PartidesProjecteTbBeforePost(db::Dataset &linea)
     budgets::LineasEnTransaccion::Antes_De_Grabar(m_core.dbKuvoConst2(), linea, [&](const std::function<void()> &deshacer) {
         const int tipus = linea.field("Tipus").asInt();
         const bool cabecera = tipus == kTipusCapitulo || tipus == kTipusUnidadObra;
+        core::MaterialesLinea materiales;
         if (!cabecera
             && !budgets::Validar_Medicion(m_core.dbKuvoConst2(), linea,
-                                          tr("No se pueden modificar directamente las mediciones descompuestas.")))
+                                          tr("No se pueden modificar directamente las mediciones descompuestas."),
+                                          &materiales))
             throw db::Abort();
+        if (!cabecera)
+            m_descompuestoLeido = {{linea.field("idProyect").asInt(), linea.field("NUMREG").asInt()}, materiales.hayFilas};
+        const auto olvidar = qScopeGuard([this] { m_descompuestoLeido.reset(); });
         // A negative quantity stands (a deduction); only the unit price is refused.
         if (linea.field("T_PRECIO_UD").asDouble() < 0.0) {
             deshacer(); // before the message, not while it shows

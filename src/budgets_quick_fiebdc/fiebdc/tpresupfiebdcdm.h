@@ -9,6 +9,8 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace kuvo::core {
 class TDBKUVO;
@@ -141,6 +143,9 @@ private:
     int m_proyectoAbierto = 0;
     core::NumeracionProyecto m_numeracion;
     bool m_codigoCabecera = false;
+    // Whether the line being posted has decomposition rows, read with its measurement check:
+    // (idProyect, NUMREG) and the answer.
+    std::optional<std::pair<std::pair<int, int>, bool>> m_descompuestoLeido;
 };
 
 inline TPresupFIEBDCDm *PresupFIEBDCDm() { return TPresupFIEBDCDm::instance(); }

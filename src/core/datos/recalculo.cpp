@@ -2,12 +2,16 @@
 #include "core/lib/funciones.h"
 #include "core/datos/tdbkuvo.h"
 #include "platform/db/money.h"
-#include "platform/db/querydataset.h"
+#include "platform/db/locks.h"
+#include "platform/db/memdataset.h"
 #include "platform/db/schema.h"
 #include "platform/db/tabledataset.h"
 #include "platform/db/transaction.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -66,6 +70,183 @@ double aporteAlTotal(int tipus, const std::function<QVariant(const char *)> &val
 
 } // namespace
 
+namespace {
+
+// What the recalculation reads of a line when nothing else is changed with it.
+const char *const kColumnasRecalculo[] = {
+    "IDPROYECT", "NUMREG", "MEDICION", "TieneDescompuesto", "esAnexo", "T_PRECIO_UD", "T_PRECIO_OPE", "T_COSTE_MO",
+    "T_COSTE_MAT", "T_COSTE_MAQ", "T_COSTE_MEDAUX", "CostUdMo", "CostUdMat", "CostUdMaq", "CostUdMedAux", "TpcCRMO",
+    "TpcCRMAT", "TpcCRMAQ", "TpcCRBfo", "CodPartA", "CodPartB", "CodPartC", "REND_MO", "CoefMOEstimat", "PHORA_OP",
+    "PHORA_AY", "PHORA_PE", "T_COSTE_VAR", "T_COSTE_OPE", "T_VALOR_REG", "T_COSTE_REG", "T_VALOR_BFO", "T_VALOR_GG",
+    "T_PRESUPTO", "CODBAS", "CODCAP", "CODOBR", "CODOPE", "REND_OP", "REND_AY", "REND_PE", "RendTMLRapid"};
+
+// Lines locked, checked and written at a time.
+constexpr int kTramo = 256;
+
+// The project's lines in memory, in the order of their numbers: the recalculation edits them
+// there and writes each line's changed columns itself, so a line costs its lock and its UPDATE
+// and is not read again one by one. A change given with it sees every column of the table.
+class LineasRecalculo {
+public:
+    LineasRecalculo(db::Connection &c, int id, bool todas) : m_c(c), m_id(id)
+    {
+        const db::TableDecl *decl = db::SchemaRegistry::instance().table(QStringLiteral("REN_PROY"));
+        if (!decl)
+            throw db::DbError(db::ErrorKind::Other, QStringLiteral("Budget lines are not declared."));
+        QStringList nombres;
+        const auto anadir = [&](const db::ColumnDecl &col) {
+            m_lineas.addField(col.name, db::fieldTypeFor(col.type), col.size);
+            nombres << col.name;
+        };
+        if (todas) {
+            for (const db::ColumnDecl &col : decl->columns)
+                anadir(col);
+        } else {
+            for (const char *n : kColumnasRecalculo)
+                if (const db::ColumnDecl *col = decl->column(QLatin1String(n)))
+                    anadir(*col);
+        }
+        m_columnas = nombres.join(QStringLiteral(", "));
+        m_ancho = static_cast<int>(nombres.size());
+        m_lineas.setObjectName(QStringLiteral("rd_proy"));
+    }
+
+    db::MemDataset &dataset() { return m_lineas; }
+
+    // Every line of the project as stored now.
+    void leer()
+    {
+        db::SqlStatement s(QStringLiteral("SELECT ") + m_columnas
+                           + QStringLiteral(" FROM REN_PROY WHERE IDPROYECT = :id AND Tipus = 5 ORDER BY NUMREG"));
+        s.bind(QStringLiteral("id"), m_id);
+        QSqlQuery q = m_c.exec(s);
+        const int ancho = m_ancho; // the fields exist once it is open
+        m_lineas.setOpeningRows([&q, ancho](QVariant *row) {
+            if (!q.next())
+                return false;
+            for (int i = 0; i < ancho; ++i)
+                row[i] = q.value(i);
+            return true;
+        });
+        m_lineas.open();
+        m_lineas.fetchAll(); // while the query lives
+        if (q.lastError().isValid())
+            throw m_c.statementError(q.lastError(), QStringLiteral("REN_PROY"));
+    }
+
+    // The lines [desde, hasta) of the dataset, locked to this connection until soltar().
+    void bloquear(int desde, int hasta)
+    {
+        db::LockService &locks = m_c.locks();
+        for (int r = desde; r < hasta; ++r) {
+            const QString clave = claveDe(r);
+            if (!locks.tryLockRow(QStringLiteral("REN_PROY"), clave))
+                throw db::DbError(db::ErrorKind::RecordLocked, QStringLiteral("The record is being modified by another user."),
+                                  db::DbError::Cause::Unknown, locks.rowHolder(QStringLiteral("REN_PROY"), clave));
+            m_bloqueadas << clave;
+        }
+    }
+    void soltar()
+    {
+        for (const QString &clave : std::as_const(m_bloqueadas))
+            m_c.locks().releaseRow(QStringLiteral("REN_PROY"), clave);
+        m_bloqueadas.clear();
+    }
+    ~LineasRecalculo() { soltar(); }
+
+    // The locked lines [desde, hasta) take what the database holds now, where another
+    // workstation wrote them after they were read. SQLite needs nothing: the recalculation's
+    // write transaction, begun before the read, keeps every other writer out until it ends.
+    void releer(int desde, int hasta)
+    {
+        if (m_c.engine() == db::Engine::SQLite || desde >= hasta)
+            return;
+        db::SqlStatement s(QStringLiteral("SELECT ") + m_columnas
+                           + QStringLiteral(" FROM REN_PROY WHERE IDPROYECT = :id AND Tipus = 5 AND NUMREG >= :a "
+                                            "AND NUMREG <= :b"));
+        m_lineas.setRecNo(desde + 1);
+        s.bind(QStringLiteral("id"), m_id).bind(QStringLiteral("a"), m_lineas.field("NUMREG").asInt());
+        m_lineas.setRecNo(hasta);
+        s.bind(QStringLiteral("b"), m_lineas.field("NUMREG").asInt());
+        QSqlQuery q = m_c.exec(s);
+        const int numreg = m_lineas.fieldIndex("NUMREG");
+        QHash<int, QVariantList> actuales;
+        while (q.next()) {
+            QVariantList fila;
+            for (int i = 0; i < m_lineas.fieldCount(); ++i)
+                fila << q.value(i);
+            actuales.insert(fila.value(numreg).toInt(), fila);
+        }
+        for (int r = desde; r < hasta; ++r) {
+            m_lineas.setRecNo(r + 1);
+            const auto it = actuales.constFind(m_lineas.field(numreg).asInt());
+            if (it == actuales.cend())
+                continue; // deleted meanwhile: its UPDATE finds no row and says so
+            bool editando = false;
+            for (int i = 0; i < m_lineas.fieldCount(); ++i) {
+                const db::FieldType tipo = m_lineas.fieldDef(i).type;
+                if (db::values::equal(db::values::normalise(m_lineas.field(i).rawValue(), tipo),
+                                      db::values::normalise(it->at(i), tipo)))
+                    continue;
+                if (!editando)
+                    editando = m_lineas.edit();
+                m_lineas.field(i).setValue(it->at(i));
+            }
+            if (editando)
+                m_lineas.post();
+        }
+    }
+
+    // Writes the columns of the line in edit that changed; the line is then posted.
+    void escribir()
+    {
+        QByteArray mascara(m_lineas.fieldCount(), '0');
+        std::vector<int> cambiadas;
+        for (int i = 0; i < m_lineas.fieldCount(); ++i)
+            if (m_lineas.field(i).isChanged()) {
+                mascara[i] = '1';
+                cambiadas.push_back(i);
+            }
+        if (!cambiadas.empty()) {
+            auto it = m_updates.find(mascara);
+            if (it == m_updates.end()) {
+                QString sql = QStringLiteral("UPDATE REN_PROY SET ");
+                for (std::size_t j = 0; j < cambiadas.size(); ++j)
+                    sql += (j ? QStringLiteral(", ") : QString()) + m_lineas.fieldDef(cambiadas[j]).name
+                         + QStringLiteral(" = :v") + QString::number(j);
+                it = m_updates.insert(mascara, db::SqlStatement(sql + QStringLiteral(" WHERE IDPROYECT = :k0 AND NUMREG = :k1")));
+            }
+            db::SqlStatement &s = it.value();
+            for (std::size_t j = 0; j < cambiadas.size(); ++j)
+                s.bind(QStringLiteral("v") + QString::number(j), m_lineas.field(cambiadas[j]).rawValue());
+            s.bind(QStringLiteral("k0"), m_id).bind(QStringLiteral("k1"), m_lineas.field("NUMREG").oldValue());
+            if (m_c.execute(s) == 0)
+                throw db::DbError(db::ErrorKind::RowChanged,
+                                  QCoreApplication::translate("kuvo::db::SqlDataset",
+                                                              "La ficha a la que intenta acceder ha sido eliminada o "
+                                                              "modificada por otro usuario. Pruebe de nuevo. "));
+        }
+        m_lineas.post();
+    }
+
+private:
+    QString claveDe(int r)
+    {
+        m_lineas.setRecNo(r + 1);
+        return db::LockService::rowKey({m_id, m_lineas.field("NUMREG").asInt()});
+    }
+
+    db::Connection &m_c;
+    const int m_id;
+    db::MemDataset m_lineas;
+    QString m_columnas;
+    int m_ancho = 0;
+    QStringList m_bloqueadas;
+    QHash<QByteArray, db::SqlStatement> m_updates; // by the set of changed columns
+};
+
+} // namespace
+
 void TDBKUVO::recalcular(int tipus, const CambioRecalculo *cambio)
 {
     db::TableDataset &p = perfilTb();
@@ -74,12 +255,13 @@ void TDBKUVO::recalcular(int tipus, const CambioRecalculo *cambio)
     const double gvTotal = p.field("GV_TOTAL").asDouble();
     const double pcBfo = p.field("PC_BFO").asDouble();
     const double pcGg = p.field("PC_GG").asDouble();
+    const bool conCambio = cambio && !cambio->lineas.isEmpty();
 
-    db::QueryDataset rd(*m_main, db::SqlStatement("SELECT * FROM REN_PROY WHERE idProyect = :id AND Tipus = 5"));
-    rd.setObjectName(QStringLiteral("rd_proy"));
-    rd.statement().bind(QStringLiteral("id"), id);
-    rd.setUpdateTable(QStringLiteral("REN_PROY"));
-    rd.open();
+    // The whole project or nothing: a line held elsewhere leaves every line as it was.
+    db::Transaction tx(*m_main);
+    LineasRecalculo lineas(*m_main, id, conCambio);
+    db::MemDataset &rd = lineas.dataset();
+    lineas.leer();
     if (rd.isEmpty())
         return;
 
@@ -99,7 +281,6 @@ void TDBKUVO::recalcular(int tipus, const CambioRecalculo *cambio)
         t.bind(QStringLiteral("id"), id);
         total = Real_SQL(t);
     }
-    const bool conCambio = cambio && !cambio->lineas.isEmpty();
     if (conCambio) {
         // The changed lines count as they will be.
         for (bool more = rd.first() && !rd.eof(); more; more = rd.next() && !rd.eof()) {
@@ -110,9 +291,13 @@ void TDBKUVO::recalcular(int tipus, const CambioRecalculo *cambio)
         }
     }
 
-    // The whole project or nothing: a line held elsewhere leaves every line as it was.
-    db::Transaction tx(*m_main);
-    for (bool more = rd.first() && !rd.eof(); more; more = rd.next() && !rd.eof()) {
+    const int filas = rd.rowCount();
+    for (int desde = 0; desde < filas; desde += kTramo) {
+        const int hasta = std::min(filas, desde + kTramo);
+        lineas.bloquear(desde, hasta);
+        lineas.releer(desde, hasta);
+        for (int r = desde; r < hasta; ++r) {
+        rd.setRecNo(r + 1);
         rd.edit();
         if (conCambio && cambio->lineas.contains(rd.field("NUMREG").asInt()))
             cambio->aplicar(rd);
@@ -185,7 +370,9 @@ void TDBKUVO::recalcular(int tipus, const CambioRecalculo *cambio)
             }
             f("RendTMLRapid").setValue(mayor);
         }
-        rd.post();
+        lineas.escribir();
+        }
+        lineas.soltar();
     }
     tx.commit();
 }

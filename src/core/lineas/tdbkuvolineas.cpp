@@ -82,6 +82,11 @@ double Devolver_Coste_Materiales(TDBKUVO &dm, int idProyect, int numreg)
     return dm.Real_SQL(s);
 }
 
+QString Sql_Coste_Material()
+{
+    return kCosteMaterial;
+}
+
 MaterialesLinea Devolver_Materiales_Linea(TDBKUVO &dm, int idProyect, int numreg)
 {
     db::SqlStatement s(QStringLiteral("SELECT CAST(SUM(CASE WHEN ORDEN1 <> 0 THEN %1 END) AS DOUBLE PRECISION), COUNT(*) "

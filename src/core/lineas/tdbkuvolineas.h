@@ -34,6 +34,9 @@ struct MaterialesLinea {
 QHash<int, MaterialesLinea> Devolver_Costes_Materiales_Proyecto(TDBKUVO &dm, int idProyect);
 // One line's cost of materials and whether it has rows, in one statement.
 MaterialesLinea Devolver_Materiales_Linea(TDBKUVO &dm, int idProyect, int numreg);
+// What one REN_MATER row adds to its line's cost of materials, in SQL over its columns (for a
+// statement that reads the line's materials with something else).
+QString Sql_Coste_Material();
 // The current project's labour (CR_MO1 … CR_MO14) and material (CR_MAT1 … CR_MAT14) price
 // regulator of a family code "AA" … "AN" (exact case); 0 for any other code.
 double Devolver_ReguladorMO(TDBKUVO &dm, const QString &familia);

@@ -114,6 +114,8 @@ void ZipWriter::addFile(const QString &entryName, const QString &filePath)
         zip_source_free(source);
         throw failure(zip_get_error(m_zip), QStringLiteral("Cannot add the entry"));
     }
+    if (m_fastest && zip_set_file_compression(m_zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 1) < 0)
+        throw failure(zip_get_error(m_zip), QStringLiteral("Cannot set the entry's compression"));
     if (!m_password.isEmpty()
         && zip_file_set_encryption(m_zip, zip_uint64_t(index), ZIP_EM_AES_256, m_password.constData()) < 0)
         throw failure(zip_get_error(m_zip), QStringLiteral("Cannot encrypt the entry"));

@@ -49,6 +49,9 @@ public:
 
     // Entries added afterwards are encrypted with AES-256 under it (empty: not encrypted).
     void setPassword(const QString &password);
+    // Entries added afterwards are deflated at the fastest level: larger, in a fraction of the
+    // time, for files that a program writes and reads back.
+    void setFastestCompression() { m_fastest = true; }
     // The file is read at commit and must stay until then. Throws NameRefused for a name that
     // is not bare.
     void addFile(const QString &entryName, const QString &filePath);
@@ -58,6 +61,7 @@ private:
     zip *m_zip = nullptr;
     QString m_path;
     QByteArray m_password;
+    bool m_fastest = false;
 };
 
 // Reads an archive; entries are extracted one by one, each to a file the caller names.

@@ -134,6 +134,7 @@ void escribirArchivo(const QString &archivo, const QList<std::pair<QString, offi
         throw ErrorIntercambio(Tr::tr("No se puede crear una carpeta temporal: %1.").arg(carpeta.errorString()));
     try {
         office::ZipWriter zip(archivo);
+        zip.setFastestCompression(); // most of an export's time went into compressing its packets
         for (const auto &[nombre, p] : paquetes) {
             const QString ruta = carpeta.filePath(nombre);
             office::writeDataPacketFile(p, ruta);

@@ -3,6 +3,8 @@
 #include "falloprovocado.h"
 #include "operacionesfixture.h"
 
+#include "platform/db/locks.h"
+
 #include "pricedb/operaciones/tablasoperaciones.h"
 
 using namespace kuvo;
@@ -167,6 +169,34 @@ TEST_F(OperacionesTest, TheMeasurementCheckAdjustsASingleFactorAndRefusesADecomp
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(OperacionesTest, ASingleMeasurementLineHeldElsewhereRefusesTheQuantityAndChangesNothing)
+{
+    obra(1);
+    partida(1, 1, 1, 1, 1, {{"MEDICION", 3.0}, {"T_PRECIO_UD", 10.0}});
+    medicion(1, 1, 1, 3, 0, 0, 0, 3);
+    auto otro = connect(settings);
+    const QString clave = db::LockService::rowKey({1, 1, 1});
+    ASSERT_TRUE(otro->locks().tryLockRow(QStringLiteral("REN_MEDI"), clave));
+    db::TableDataset &t = enLinea(1);
+    ASSERT_TRUE(t.edit());
+    t.field("MEDICION").setValue(5.0);
+    try {
+        t.post();
+        ADD_FAILURE() << "a measurement line held elsewhere was rewritten";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::RecordLocked);
+    }
+    EXPECT_EQ(mediciones(1, 1), QStringList{"3 0 0 0 = 3 Medida"});
+    EXPECT_DOUBLE_EQ(guardado(1, 1, "MEDICION"), 3);
+    EXPECT_EQ(db().transactionDepth(), 0);
+    // Once given back, the same quantity goes in with its measurement line.
+    otro->locks().releaseRow(QStringLiteral("REN_MEDI"), clave);
+    ASSERT_TRUE(t.isEditing());
+    ASSERT_TRUE(t.post());
+    EXPECT_EQ(mediciones(1, 1), QStringList{"5 0 0 0 = 5 Medida"});
+    EXPECT_DOUBLE_EQ(guardado(1, 1, "MEDICION"), 5);
 }
 
 TEST_F(OperacionesTest, ALineThatCannotBeWrittenLeavesItsMeasurementLinesAsTheyWere)

@@ -2,6 +2,7 @@
 
 #include "platform/db/locks.h"
 #include "platform/db/tabledataset.h"
+#include "platform/db/transaction.h"
 
 #include <cmath>
 
@@ -144,6 +145,50 @@ TEST_F(Recalculo, AHeldLineLeavesTheWholeProjectAsItWas)
     dm->Recalcular_Presupuesto();
     EXPECT_DOUBLE_EQ(value(1, "T_PRESUPTO"), 11.0);
     EXPECT_DOUBLE_EQ(value(2, "T_PRESUPTO"), 22.0);
+}
+
+TEST_F(Recalculo, ALineHeldFarDownALongBudgetLeavesTheLinesBeforeItAsTheyWere)
+{
+    project(1, 0, 10, 0);
+    constexpr int kLineas = 600; // more than the lines locked and written at a time
+    {
+        db::Transaction tx(dm->dbKuvoConst2());
+        for (int n = 1; n <= kLineas; ++n)
+            line(n, {{"MEDICION", 1.0}, {"T_PRECIO_UD", 10.0}, {"T_COSTE_MO", 1.0}});
+        tx.commit();
+    }
+    auto other = connect(settings);
+    ASSERT_TRUE(other->locks().tryLockRow("REN_PROY", db::LockService::rowKey({1, kLineas - 10})));
+    EXPECT_THROW(dm->Recalcular_Presupuesto(), db::DbError);
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM REN_PROY WHERE T_PRESUPTO <> 0")), 0);
+    // Nothing of this workstation is still held: the other one can take any line.
+    EXPECT_TRUE(other->locks().tryLockRow("REN_PROY", db::LockService::rowKey({1, 1})));
+    other->locks().releaseAll();
+    dm->Recalcular_Presupuesto();
+    EXPECT_EQ(dm->Entero_SQL(db::SqlStatement("SELECT COUNT(*) FROM REN_PROY WHERE T_PRESUPTO = 11")), kLineas);
+}
+
+TEST_F(Recalculo, AChangeGivenWithItWritesAnyColumnAndCountsInTheShare)
+{
+    project(1, 100, 0, 0);
+    line(1, {{"MEDICION", 1.0}, {"T_PRECIO_UD", 10.0}, {"T_COSTE_MO", 10.0}, {"TEXTO", "antes"}});
+    line(2, {{"MEDICION", 1.0}, {"T_PRECIO_UD", 30.0}, {"T_COSTE_MO", 30.0}});
+    core::TDBKUVO::CambioRecalculo cambio;
+    cambio.lineas = {1};
+    cambio.aplicar = [](db::Dataset &l) {
+        l.field("TEXTO").setValue(QStringLiteral("después"));
+        l.field("T_COSTE_MO").setValue(70.0);
+    };
+    cambio.valor = [](const db::Dataset &l, const char *c) {
+        return QByteArray(c) == "T_COSTE_MO" ? QVariant(70.0) : l.field(QLatin1String(c)).value();
+    };
+    dm->Recalcular_Presupuesto(&cambio);
+    EXPECT_EQ(text(1, "TEXTO"), QStringLiteral("después"));
+    EXPECT_DOUBLE_EQ(value(1, "T_COSTE_MO"), 70.0);
+    // The variable costs are shared over 70 + 30, as the changed line will be.
+    EXPECT_DOUBLE_EQ(value(1, "T_COSTE_VAR"), 10.0);
+    EXPECT_DOUBLE_EQ(value(2, "T_COSTE_VAR"), 30.0);
+    EXPECT_EQ(text(2, "TEXTO"), QString());
 }
 
 TEST_F(Recalculo, AProjectAnotherWorkstationHasOpenIsRefusedByTheRoutineItself)

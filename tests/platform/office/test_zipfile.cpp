@@ -72,6 +72,30 @@ TEST_F(Zip, EntriesWrittenWithAPasswordAreAes256AndComeBackOnlyWithIt)
     EXPECT_EQ(read(path("dat")), indice);
 }
 
+TEST_F(Zip, EntriesDeflatedAtTheFastestLevelComeBackAsTheyWere)
+{
+    QByteArray datos;
+    for (int i = 0; i < 20000; ++i)
+        datos += "<ROW CODOPE=\"" + QByteArray::number(i) + "\" PRECIO=\"" + QByteArray::number(i * 1.25) + "\"/>\n";
+    for (const bool rapida : {false, true}) {
+        SCOPED_TRACE(rapida ? "fastest" : "default");
+        const QString archivo = path(rapida ? "rapido.zip" : "normal.zip");
+        {
+            ZipWriter w(archivo);
+            if (rapida)
+                w.setFastestCompression();
+            w.addFile(QStringLiteral("Oper.xml"), file(rapida ? "r" : "n", datos));
+            w.commit();
+        }
+        ZipReader r(archivo);
+        ASSERT_EQ(r.entries().size(), 1);
+        EXPECT_EQ(r.entries()[0].size, datos.size());
+        EXPECT_LT(r.entries()[0].compressedSize, datos.size() / 2); // still compressed
+        r.extract(QStringLiteral("Oper.xml"), path(rapida ? "r.out" : "n.out"), datos.size());
+        EXPECT_EQ(read(path(rapida ? "r.out" : "n.out")), datos);
+    }
+}
+
 TEST_F(Zip, OnlyBareFileNamesAreEntryNames)
 {
     const struct {
