@@ -9511,7 +9511,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Vº.Bº. Jefe de Obra</source>
-        <translation>Vist i plau Cap d'Obra</translation>
+        <translation>Vist i plau Cap d&apos;Obra</translation>
     </message>
     <message>
         <source>Vº.Bº. Facultativo</source>
@@ -18258,6 +18258,39 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormMovimientosAlmacenFicha</name>
+    <message>
+        <source>Debe indicar una referencia. </source>
+        <comment>IDS_59</comment>
+        <translation>Ha d&apos;indicar una referència. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_61</comment>
+        <translation>Ha d&apos;indicar l&apos;origen del material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_62</comment>
+        <translation>Ha d&apos;indicar la destinació del material.</translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser la misma obra. </source>
+        <comment>IDS_63</comment>
+        <translation>L&apos;origen i la destinació del material no poden ser la mateixa obra. </translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser el mismo almacén. </source>
+        <comment>IDS_64</comment>
+        <translation>L&apos;origen i la destinació del material no poden ser el mateix magatzem. </translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_65</comment>
+        <translation>La llista de materials és buida. </translation>
     </message>
 </context>
 <context>

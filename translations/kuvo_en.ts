@@ -18261,6 +18261,39 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormMovimientosAlmacenFicha</name>
+    <message>
+        <source>Debe indicar una referencia. </source>
+        <comment>IDS_59</comment>
+        <translation>You must enter a reference. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_61</comment>
+        <translation>You must enter the origin of the material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_62</comment>
+        <translation>You must enter the destination of the material.</translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser la misma obra. </source>
+        <comment>IDS_63</comment>
+        <translation>The origin and destination of the material cannot be the same site. </translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser el mismo almacén. </source>
+        <comment>IDS_64</comment>
+        <translation>The origin and destination of the material cannot be the same warehouse. </translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_65</comment>
+        <translation>The list of materials is empty. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>

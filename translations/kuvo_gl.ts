@@ -18261,6 +18261,39 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormMovimientosAlmacenFicha</name>
+    <message>
+        <source>Debe indicar una referencia. </source>
+        <comment>IDS_59</comment>
+        <translation>Debe indicar unha referencia. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_61</comment>
+        <translation>Debe indicar a orixe do material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_62</comment>
+        <translation>Debe indicar o destino do material.</translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser la misma obra. </source>
+        <comment>IDS_63</comment>
+        <translation>A orixe e o destino do material non poden ser a mesma obra. </translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser el mismo almacén. </source>
+        <comment>IDS_64</comment>
+        <translation>A orixe e o destino do material non poden ser o mesmo almacén. </translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_65</comment>
+        <translation>A lista de materiais está baleira. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>

@@ -18261,6 +18261,39 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormMovimientosAlmacenFicha</name>
+    <message>
+        <source>Debe indicar una referencia. </source>
+        <comment>IDS_59</comment>
+        <translation>Deve indicar uma referência. </translation>
+    </message>
+    <message>
+        <source>Debe indicar el origen del material.</source>
+        <comment>IDS_61</comment>
+        <translation>Deve indicar a origem do material.</translation>
+    </message>
+    <message>
+        <source>Debe indicar el destino del material.</source>
+        <comment>IDS_62</comment>
+        <translation>Deve indicar o destino do material.</translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser la misma obra. </source>
+        <comment>IDS_63</comment>
+        <translation>A origem e o destino do material não podem ser a mesma obra. </translation>
+    </message>
+    <message>
+        <source>El origen y destino del material no puede ser el mismo almacén. </source>
+        <comment>IDS_64</comment>
+        <translation>A origem e o destino do material não podem ser o mesmo armazém. </translation>
+    </message>
+    <message>
+        <source>La lista de materiales está vacía. </source>
+        <comment>IDS_65</comment>
+        <translation>A lista de materiais está vazia. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
