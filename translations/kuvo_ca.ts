@@ -16509,6 +16509,13 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::InfoTipos</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -16664,6 +16671,458 @@ Contrasenya de la còpia:</translation>
         <source>Ya existe otro almacén con el mismo código en la base de datos.</source>
         <comment>IDS_7</comment>
         <translation>Ja existeix un altre magatzem amb el mateix codi a la base de dades.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Tots els magatzems &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Totes les obres &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Movimientos de Almacén</source>
+        <translation>Selecció de Moviments de Magatzem</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduïu aquí els criteris de selecció que vulgueu.</translation>
+    </message>
+    <message>
+        <source>Conjunto de Movimientos de Almacén. Fecha Inicial y Final...</source>
+        <translation>Conjunt de Moviments de Magatzem. Data Inicial i Final...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origen:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destinació:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Magatzem</translation>
+    </message>
+    <message>
+        <source>Seleccione el origen del material</source>
+        <translation>Seleccioneu l&apos;origen del material</translation>
+    </message>
+    <message>
+        <source>Seleccione el destino del material</source>
+        <translation>Seleccioneu la destinació del material</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>D&apos;obra a magatzem (Material sobrant)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra</source>
+        <translation>De magatzem a obra</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>De magatzem a magatzem (Moviments entre magatzems)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>D&apos;obra a obra (Moviments entre obres)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Regularització en magatzem</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Regularització en obra</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de movimiento &gt;</source>
+        <translation>&lt; Tots els tipus de moviment &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_14</comment>
+        <translation>Heu d&apos;escollir un criteri de selecció com a mínim. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_15</comment>
+        <translation>L&apos;interval de dates no és correcte.</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén entre </source>
+        <comment>IDS_0</comment>
+        <translation>Moviments de magatzem entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén. </source>
+        <comment>IDS_3</comment>
+        <translation>Moviments de magatzem. </translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento: </source>
+        <comment>IDS_4</comment>
+        <translation>Tipus de moviment: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Projecte d&apos;origen: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Magatzem d&apos;origen: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_11</comment>
+        <translation> Projecte de destinació: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Magatzem de destinació: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosFichaInfo</name>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material </source>
+        <comment>IDS_0</comment>
+        <translation>Amb aquest tipus de moviment podreu registrar les entregues de material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar movimientos de material </source>
+        <comment>IDS_9</comment>
+        <translation>Amb aquest tipus de moviment podreu registrar moviments de material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá regularizar el stock existente en </source>
+        <comment>IDS_13</comment>
+        <translation>Amb aquest tipus de moviment podreu regularitzar l&apos;estoc existent en </translation>
+    </message>
+    <message>
+        <source>La pantalla le muestra el stock actual del material y deberá indicar </source>
+        <comment>IDS_15</comment>
+        <translation>La pantalla us mostra l&apos;estoc actual del material i haureu d&apos;indicar </translation>
+    </message>
+    <message>
+        <source>cual es el stock correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>quin és l&apos;estoc correcte.</translation>
+    </message>
+    <message>
+        <source>procedentes de un almacén y con destino a una de sus obras. </source>
+        <comment>IDS_1</comment>
+        <translation>procedents d&apos;un magatzem i amb destinació a una de les vostres obres. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá nutrir el almacén propio de la obra </source>
+        <comment>IDS_2</comment>
+        <translation>Aquest moviment us permetrà proveir el magatzem propi de l&apos;obra </translation>
+    </message>
+    <message>
+        <source>en el que posteriormente podrá registrar el consumo de los mismos </source>
+        <comment>IDS_3</comment>
+        <translation>en el qual posteriorment podreu registrar-ne el consum </translation>
+    </message>
+    <message>
+        <source>mediante el módulo de Control de Materiales Consumidos. </source>
+        <comment>IDS_4</comment>
+        <translation>mitjançant el mòdul de Control de Materials Consumits. </translation>
+    </message>
+    <message>
+        <source>sobrante procedentes de una obra y con destino a uno de sus almacenes. </source>
+        <comment>IDS_6</comment>
+        <translation>sobrant procedents d&apos;una obra i amb destinació a un dels vostres magatzems. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá recuperar el material sobrante de una </source>
+        <comment>IDS_7</comment>
+        <translation>Aquest moviment us permetrà recuperar el material sobrant d&apos;una </translation>
+    </message>
+    <message>
+        <source>obra y registrar la entrada del mismo en uno de sus almacenes.</source>
+        <comment>IDS_8</comment>
+        <translation>obra i registrar-ne l&apos;entrada en un dels vostres magatzems.</translation>
+    </message>
+    <message>
+        <source>entre dos almacenes distintos. </source>
+        <comment>IDS_10</comment>
+        <translation>entre dos magatzems diferents. </translation>
+    </message>
+    <message>
+        <source>entre dos obras distintas. </source>
+        <comment>IDS_12</comment>
+        <translation>entre dues obres diferents. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus almacenes. </source>
+        <comment>IDS_14</comment>
+        <translation>qualsevol dels vostres magatzems. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus obras. </source>
+        <comment>IDS_18</comment>
+        <translation>qualsevol de les vostres obres. </translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento</source>
+        <translation>Tipus de Moviment</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de movimiento para visualizar una breve descripción</source>
+        <translation>Seleccioneu el tipus de moviment per veure&apos;n una breu descripció</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Movimiento </source>
+        <translation> Descripció del Tipus de Moviment </translation>
+    </message>
+    <message>
+        <source>De Almacén a Obra</source>
+        <translation>De Magatzem a Obra</translation>
+    </message>
+    <message>
+        <source>De Obra a Almacén (Material sobrante)</source>
+        <translation>D&apos;Obra a Magatzem (Material sobrant)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Almacén</source>
+        <translation>De Magatzem a Magatzem</translation>
+    </message>
+    <message>
+        <source>De Obra a Obra</source>
+        <translation>D&apos;Obra a Obra</translation>
+    </message>
+    <message>
+        <source>Regularización en Almacén</source>
+        <translation>Regularització en Magatzem</translation>
+    </message>
+    <message>
+        <source>Regularización en Obra</source>
+        <translation>Regularització en Obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosLista</name>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_24</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_25</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_23</comment>
+        <translation>Material sobrant d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_26</comment>
+        <translation>Subministrament de magatzem a obra</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_29</comment>
+        <translation>Moviment entre magatzems</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_32</comment>
+        <translation>Moviment entre obres</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Regularització d&apos;estoc en magatzem</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_38</comment>
+        <translation>Regularització d&apos;estoc en obra</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén. De </source>
+        <comment>IDS_0</comment>
+        <translation>Moviments de Magatzem. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Tots els magatzems. Tots els projectes.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Veure</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Tipus de Moviment de Magatzem que pot Fer</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Data i tipus de moviment</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimiento</source>
+        <translation>Tipus de Moviment</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origen del Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destinació del Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Ha de seleccionar un moviment de magatzem per visualitzar-lo.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para modificarlo.</source>
+        <comment>IDS_6</comment>
+        <translation>Ha de seleccionar un moviment de magatzem per modificar-lo.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>No podeu modificar un moviment de magatzem que pertanyi a projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para eliminarlo.</source>
+        <comment>IDS_5</comment>
+        <translation>Ha de seleccionar un moviment de magatzem per eliminar-lo.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>No podeu eliminar un moviment de magatzem que pertanyi a projectes desats anteriorment. </translation>
+    </message>
+    <message>
+        <source>Al eliminar un Movimiento de Almacén se recalculará el stock de los materiales </source>
+        <comment>IDS_7</comment>
+        <translation>En eliminar un Moviment de Magatzem es recalcularà l&apos;estoc dels materials </translation>
+    </message>
+    <message>
+        <source>incluidos en el mismo como si éste no se hubiera producido.</source>
+        <comment>IDS_7</comment>
+        <translation>que inclou com si no s&apos;hagués produït.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el Movimiento de Almacén seleccionado?</source>
+        <comment>IDS_7</comment>
+        <translation>Esteu segur que voleu eliminar el Moviment de Magatzem seleccionat?</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>La llista de resultats està buida. No hi ha res per imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosListados</name>
+    <message>
+        <source>Listados de Movimientos de Almacén</source>
+        <translation>Llistats de Moviments de Magatzem</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccioneu el llistat que vulgueu visualitzar</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos Seleccionados</source>
+        <translation>Relació de Moviments Seleccionats</translation>
+    </message>
+    <message>
+        <source>Ficha del Movimiento Seleccionado</source>
+        <translation>Fitxa del Moviment Seleccionat</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
     </message>
 </context>
 <context>
@@ -17995,7 +18454,7 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>Acceptar</translation>
+        <translation type="vanished">Acceptar</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18503,106 @@ Contrasenya de la còpia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenFicha</name>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Estoc actual</translation>
+    </message>
+    <message>
+        <source>Stock correcto</source>
+        <translation>Estoc correcte</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_8</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_10</comment>
+        <translation>Material sobrant d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_15</comment>
+        <translation>Subministrament de magatzem a obra</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_20</comment>
+        <translation>Moviment entre magatzems</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_25</comment>
+        <translation>Moviment entre obres</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_40</comment>
+        <translation>Regularització d&apos;estoc en magatzem</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_44</comment>
+        <translation>Regularització d&apos;estoc en obra</translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_11</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_4</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipus de moviment</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén</source>
+        <translation>Moviments de magatzem</translation>
     </message>
 </context>
 <context>
@@ -18291,6 +18850,287 @@ Contrasenya de la còpia:</translation>
         <source>La lista de materiales está vacía. </source>
         <comment>IDS_65</comment>
         <translation>La llista de materials és buida. </translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>Moviment inexistent. </translation>
+    </message>
+    <message>
+        <source>Entrega de material sobrante a almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Entrega de material sobrant a magatzem</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_35</comment>
+        <translation>Subministrament de magatzem a obra</translation>
+    </message>
+    <message>
+        <source>Movimientos entre almacenes</source>
+        <comment>IDS_36</comment>
+        <translation>Moviments entre magatzems</translation>
+    </message>
+    <message>
+        <source>Movimientos entre obras</source>
+        <comment>IDS_37</comment>
+        <translation>Moviments entre obres</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks de almacén</source>
+        <comment>IDS_38</comment>
+        <translation>Regularització d&apos;estocs de magatzem</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks en obra</source>
+        <comment>IDS_39</comment>
+        <translation>Regularització d&apos;estocs en obra</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_40</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_41</comment>
+        <translation>Magatzem:</translation>
+    </message>
+    <message>
+        <source>Alm. Origen:</source>
+        <comment>IDS_46</comment>
+        <translation>Mag. Origen:</translation>
+    </message>
+    <message>
+        <source>Alm. Destino:</source>
+        <comment>IDS_47</comment>
+        <translation>Mag. Destinació:</translation>
+    </message>
+    <message>
+        <source>Obra Origen:</source>
+        <comment>IDS_49</comment>
+        <translation>Obra Origen:</translation>
+    </message>
+    <message>
+        <source>Obra Destino:</source>
+        <comment>IDS_50</comment>
+        <translation>Obra Destinació:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipus:</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>D&apos;obra a magatzem (Material sobrant)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra (Suministro a obra)</source>
+        <translation>De magatzem a obra (Subministrament a obra)</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>De magatzem a magatzem (Moviments entre magatzems)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>D&apos;obra a obra (Moviments entre obres)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Regularització en magatzem</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Regularització en obra</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_42</comment>
+        <translation>Referència:</translation>
+    </message>
+    <message>
+        <source>Introduzca la referencia del documento o nº de albarán del proveedor</source>
+        <translation>Introduïu la referència del document o núm. d&apos;albarà del proveïdor</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Seleccionar el origen del material</source>
+        <translation>Seleccionar l&apos;origen del material</translation>
+    </message>
+    <message>
+        <source>Seleccionar el destino del material</source>
+        <translation>Seleccionar la destinació del material</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Llista de materials</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Dte.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Dte.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stock Actual</source>
+        <translation>Estoc Actual</translation>
+    </message>
+    <message>
+        <source>Stock Correcto</source>
+        <translation>Estoc Correcte</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova línia</translation>
+    </message>
+    <message>
+        <source>Añadir nueva línea de material</source>
+        <translation>Afegir nova línia de material</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar línia</translation>
+    </message>
+    <message>
+        <source>Modificar la línea de material seleccionada</source>
+        <translation>Modificar la línia de material seleccionada</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Esborrar línia</translation>
+    </message>
+    <message>
+        <source>Eliminar la línea de material seleccionada</source>
+        <translation>Eliminar la línia de material seleccionada</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Tipus de Moviment de Magatzem que pot Fer</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir listado del documento</source>
+        <translation>Imprimir llistat del document</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Desar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_0</comment>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_174</comment>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_57</comment>
+        <translation>&lt;Introduïu família o descripció i premeu el tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el almacén o el proyecto desde el cual hará el movimiento de stock.</source>
+        <comment>IDS_166</comment>
+        <translation>Ha d&apos;indicar el magatzem o el projecte des del qual farà el moviment d&apos;estoc.</translation>
+    </message>
+    <message>
+        <source>No existe ningún material con esta descripción o familia. </source>
+        <comment>IDS_173</comment>
+        <translation>No existeix cap material amb aquesta descripció o família. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un almacén u obra de origen antes de mostrar las existencias del mismo</source>
+        <comment>IDS_242</comment>
+        <translation>Ha d&apos;indicar un magatzem o obra d&apos;origen abans de mostrar-ne les existències</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_243</comment>
+        <translation>Estocs existents a </translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_162</comment>
+        <translation>Heu d&apos;indicar el material associat a la línia.</translation>
+    </message>
+    <message>
+        <source>Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_165</comment>
+        <translation>El preu i els descomptes no poden contenir valors inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Cargando stocks del almacén...</source>
+        <comment>IDS_208</comment>
+        <translation>Carregant els estocs del magatzem...</translation>
+    </message>
+    <message>
+        <source>Cargando stocks del proyecto...</source>
+        <comment>IDS_224</comment>
+        <translation>Carregant els estocs del projecte...</translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la entrega de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_69</comment>
+        <translation>Estoc insuficient per fer l&apos;entrega d&apos;algun dels materials. No es pot fer el moviment. </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el movimiento. Inténtelo de nuevo. </source>
+        <comment>IDS_161</comment>
+        <translation>No s&apos;ha pogut desar el moviment. Torneu-ho a provar. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_160</comment>
+        <translation>Operació finalitzada correctament. Estocs actualitzats. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_18</comment>
+        <translation>Carregant materials...</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el movimiento.</source>
+        <translation>No s&apos;ha pogut eliminar el moviment.</translation>
     </message>
 </context>
 <context>

@@ -16509,6 +16509,13 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::InfoTipos</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -16664,6 +16671,458 @@ Copy password:</translation>
         <source>Ya existe otro almacén con el mismo código en la base de datos.</source>
         <comment>IDS_7</comment>
         <translation>Another warehouse with the same code already exists in the database.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; All warehouses &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Movimientos de Almacén</source>
+        <translation>Warehouse Movement Selection</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Enter here the selection criteria you want.</translation>
+    </message>
+    <message>
+        <source>Conjunto de Movimientos de Almacén. Fecha Inicial y Final...</source>
+        <translation>Set of Warehouse Movements. First and Last Date...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origin:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Seleccione el origen del material</source>
+        <translation>Choose the material&apos;s origin</translation>
+    </message>
+    <message>
+        <source>Seleccione el destino del material</source>
+        <translation>Choose the material&apos;s destination</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>Site to warehouse (Surplus material)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra</source>
+        <translation>Warehouse to site</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>Warehouse to warehouse (Movements between warehouses)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>Site to site (Movements between sites)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Warehouse correction</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Site correction</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de movimiento &gt;</source>
+        <translation>&lt; All movement types &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_14</comment>
+        <translation>You must choose at least one selection criterion. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_15</comment>
+        <translation>The date range is not correct.</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén entre </source>
+        <comment>IDS_0</comment>
+        <translation>Warehouse movements between </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén. </source>
+        <comment>IDS_3</comment>
+        <translation>Warehouse movements. </translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento: </source>
+        <comment>IDS_4</comment>
+        <translation>Movement type: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Origin project: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Origin warehouse: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_11</comment>
+        <translation> Destination project: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Destination warehouse: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosFichaInfo</name>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material </source>
+        <comment>IDS_0</comment>
+        <translation>With this movement type you can record the deliveries of material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar movimientos de material </source>
+        <comment>IDS_9</comment>
+        <translation>With this movement type you can record movements of material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá regularizar el stock existente en </source>
+        <comment>IDS_13</comment>
+        <translation>With this movement type you can correct the stock held in </translation>
+    </message>
+    <message>
+        <source>La pantalla le muestra el stock actual del material y deberá indicar </source>
+        <comment>IDS_15</comment>
+        <translation>The screen shows the material&apos;s current stock and you must enter </translation>
+    </message>
+    <message>
+        <source>cual es el stock correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>what the correct stock is.</translation>
+    </message>
+    <message>
+        <source>procedentes de un almacén y con destino a una de sus obras. </source>
+        <comment>IDS_1</comment>
+        <translation>from a warehouse to one of your sites. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá nutrir el almacén propio de la obra </source>
+        <comment>IDS_2</comment>
+        <translation>This movement lets you stock the site&apos;s own store </translation>
+    </message>
+    <message>
+        <source>en el que posteriormente podrá registrar el consumo de los mismos </source>
+        <comment>IDS_3</comment>
+        <translation>where you can later record their consumption </translation>
+    </message>
+    <message>
+        <source>mediante el módulo de Control de Materiales Consumidos. </source>
+        <comment>IDS_4</comment>
+        <translation>through the Consumed Materials module. </translation>
+    </message>
+    <message>
+        <source>sobrante procedentes de una obra y con destino a uno de sus almacenes. </source>
+        <comment>IDS_6</comment>
+        <translation>left over from a site to one of your warehouses. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá recuperar el material sobrante de una </source>
+        <comment>IDS_7</comment>
+        <translation>This movement lets you recover the surplus material of a </translation>
+    </message>
+    <message>
+        <source>obra y registrar la entrada del mismo en uno de sus almacenes.</source>
+        <comment>IDS_8</comment>
+        <translation>site and record its arrival in one of your warehouses.</translation>
+    </message>
+    <message>
+        <source>entre dos almacenes distintos. </source>
+        <comment>IDS_10</comment>
+        <translation>between two different warehouses. </translation>
+    </message>
+    <message>
+        <source>entre dos obras distintas. </source>
+        <comment>IDS_12</comment>
+        <translation>between two different sites. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus almacenes. </source>
+        <comment>IDS_14</comment>
+        <translation>any of your warehouses. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus obras. </source>
+        <comment>IDS_18</comment>
+        <translation>any of your sites. </translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento</source>
+        <translation>Movement Types</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de movimiento para visualizar una breve descripción</source>
+        <translation>Choose a movement type to see a short description</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Movimiento </source>
+        <translation> Description of the Movement Type </translation>
+    </message>
+    <message>
+        <source>De Almacén a Obra</source>
+        <translation>Warehouse to Site</translation>
+    </message>
+    <message>
+        <source>De Obra a Almacén (Material sobrante)</source>
+        <translation>Site to Warehouse (Surplus material)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Almacén</source>
+        <translation>Warehouse to Warehouse</translation>
+    </message>
+    <message>
+        <source>De Obra a Obra</source>
+        <translation>Site to Site</translation>
+    </message>
+    <message>
+        <source>Regularización en Almacén</source>
+        <translation>Warehouse Correction</translation>
+    </message>
+    <message>
+        <source>Regularización en Obra</source>
+        <translation>Site Correction</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosLista</name>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_24</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_25</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_23</comment>
+        <translation>Surplus material from site</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_26</comment>
+        <translation>Supply from warehouse to site</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_29</comment>
+        <translation>Movement between warehouses</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_32</comment>
+        <translation>Movement between sites</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Warehouse stock correction</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_38</comment>
+        <translation>Site stock correction</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén. De </source>
+        <comment>IDS_0</comment>
+        <translation>Warehouse Movements. From </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. All warehouses. All projects.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Warehouse Movement Types you can Make</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Date and movement type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimiento</source>
+        <translation>Movement Type</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Material Origin</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Material Destination</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>You must select a stock movement to view it.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para modificarlo.</source>
+        <comment>IDS_6</comment>
+        <translation>You must select a warehouse movement to modify it.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>You cannot modify a warehouse movement that belongs to previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para eliminarlo.</source>
+        <comment>IDS_5</comment>
+        <translation>You must select a warehouse movement to delete it.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>You cannot delete a warehouse movement that belongs to previously saved projects. </translation>
+    </message>
+    <message>
+        <source>Al eliminar un Movimiento de Almacén se recalculará el stock de los materiales </source>
+        <comment>IDS_7</comment>
+        <translation>Deleting a Warehouse Movement recalculates the stock of the materials </translation>
+    </message>
+    <message>
+        <source>incluidos en el mismo como si éste no se hubiera producido.</source>
+        <comment>IDS_7</comment>
+        <translation>it includes as if it had never been made.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el Movimiento de Almacén seleccionado?</source>
+        <comment>IDS_7</comment>
+        <translation>Are you sure you want to delete the selected Warehouse Movement?</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>The results list is empty. There is nothing to print. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosListados</name>
+    <message>
+        <source>Listados de Movimientos de Almacén</source>
+        <translation>Warehouse Movement Listings</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Select the listing to view</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos Seleccionados</source>
+        <translation>List of Selected Movements</translation>
+    </message>
+    <message>
+        <source>Ficha del Movimiento Seleccionado</source>
+        <translation>Selected Movement Record</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -17995,7 +18454,7 @@ Copy password:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18503,106 @@ Copy password:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Date: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenFicha</name>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Current stock</translation>
+    </message>
+    <message>
+        <source>Stock correcto</source>
+        <translation>Correct stock</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_8</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_10</comment>
+        <translation>Surplus material from site</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_15</comment>
+        <translation>Supply from warehouse to site</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_20</comment>
+        <translation>Movement between warehouses</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_25</comment>
+        <translation>Movement between sites</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_40</comment>
+        <translation>Warehouse stock correction</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_44</comment>
+        <translation>Site stock correction</translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_11</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_4</comment>
+        <translation>Date: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Movement type</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén</source>
+        <translation>Warehouse movements</translation>
     </message>
 </context>
 <context>
@@ -18291,6 +18850,287 @@ Copy password:</translation>
         <source>La lista de materiales está vacía. </source>
         <comment>IDS_65</comment>
         <translation>The list of materials is empty. </translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>The movement does not exist. </translation>
+    </message>
+    <message>
+        <source>Entrega de material sobrante a almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Surplus material returned to a warehouse</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_35</comment>
+        <translation>Supply from warehouse to site</translation>
+    </message>
+    <message>
+        <source>Movimientos entre almacenes</source>
+        <comment>IDS_36</comment>
+        <translation>Movements between warehouses</translation>
+    </message>
+    <message>
+        <source>Movimientos entre obras</source>
+        <comment>IDS_37</comment>
+        <translation>Movements between sites</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks de almacén</source>
+        <comment>IDS_38</comment>
+        <translation>Warehouse stock correction</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks en obra</source>
+        <comment>IDS_39</comment>
+        <translation>Site stock correction</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_40</comment>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_41</comment>
+        <translation>Warehouse:</translation>
+    </message>
+    <message>
+        <source>Alm. Origen:</source>
+        <comment>IDS_46</comment>
+        <translation>Orig. Whse.:</translation>
+    </message>
+    <message>
+        <source>Alm. Destino:</source>
+        <comment>IDS_47</comment>
+        <translation>Dest. Whse.:</translation>
+    </message>
+    <message>
+        <source>Obra Origen:</source>
+        <comment>IDS_49</comment>
+        <translation>Orig. Site:</translation>
+    </message>
+    <message>
+        <source>Obra Destino:</source>
+        <comment>IDS_50</comment>
+        <translation>Dest. Site:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>Site to warehouse (Surplus material)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra (Suministro a obra)</source>
+        <translation>Warehouse to site (Supply to site)</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>Warehouse to warehouse (Movements between warehouses)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>Site to site (Movements between sites)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Warehouse correction</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Site correction</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_42</comment>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>Introduzca la referencia del documento o nº de albarán del proveedor</source>
+        <translation>Enter the document&apos;s reference or the supplier&apos;s delivery note number</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Seleccionar el origen del material</source>
+        <translation>Choose the material&apos;s origin</translation>
+    </message>
+    <message>
+        <source>Seleccionar el destino del material</source>
+        <translation>Choose the material&apos;s destination</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>List of materials</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Disc.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Disc.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stock Actual</source>
+        <translation>Current Stock</translation>
+    </message>
+    <message>
+        <source>Stock Correcto</source>
+        <translation>Correct Stock</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>New line</translation>
+    </message>
+    <message>
+        <source>Añadir nueva línea de material</source>
+        <translation>Add a new material line</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Change line</translation>
+    </message>
+    <message>
+        <source>Modificar la línea de material seleccionada</source>
+        <translation>Modify the selected material line</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Delete line</translation>
+    </message>
+    <message>
+        <source>Eliminar la línea de material seleccionada</source>
+        <translation>Delete the selected material line</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Warehouse Movement Types you can Make</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprimir listado del documento</source>
+        <translation>Print the document</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_0</comment>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_174</comment>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_57</comment>
+        <translation>&lt;Type a family or description and press Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el almacén o el proyecto desde el cual hará el movimiento de stock.</source>
+        <comment>IDS_166</comment>
+        <translation>You must enter the warehouse or project the stock movement starts from.</translation>
+    </message>
+    <message>
+        <source>No existe ningún material con esta descripción o familia. </source>
+        <comment>IDS_173</comment>
+        <translation>No material has this description or family. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un almacén u obra de origen antes de mostrar las existencias del mismo</source>
+        <comment>IDS_242</comment>
+        <translation>You must enter an origin warehouse or site before its stock can be shown</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_243</comment>
+        <translation>Stock held at </translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_162</comment>
+        <translation>You must give the material of the line.</translation>
+    </message>
+    <message>
+        <source>Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_165</comment>
+        <translation>Price and discounts cannot be below zero. </translation>
+    </message>
+    <message>
+        <source>Cargando stocks del almacén...</source>
+        <comment>IDS_208</comment>
+        <translation>Loading the warehouse&apos;s stock...</translation>
+    </message>
+    <message>
+        <source>Cargando stocks del proyecto...</source>
+        <comment>IDS_224</comment>
+        <translation>Loading the project&apos;s stock...</translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la entrega de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_69</comment>
+        <translation>Not enough stock to deliver some of the materials. The movement cannot be made. </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el movimiento. Inténtelo de nuevo. </source>
+        <comment>IDS_161</comment>
+        <translation>The entry could not be saved. Please try again. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_160</comment>
+        <translation>Operation completed successfully. Stock updated. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_18</comment>
+        <translation>Loading materials...</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el movimiento.</source>
+        <translation>The movement could not be deleted.</translation>
     </message>
 </context>
 <context>

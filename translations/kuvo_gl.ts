@@ -16509,6 +16509,13 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::InfoTipos</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -16664,6 +16671,458 @@ Contrasinal da copia:</translation>
         <source>Ya existe otro almacén con el mismo código en la base de datos.</source>
         <comment>IDS_7</comment>
         <translation>Xa existe outro almacén co mesmo código na base de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Todos os almacéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Movimientos de Almacén</source>
+        <translation>Selección de Movementos de Almacén</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aquí os criterios de selección que desexe.</translation>
+    </message>
+    <message>
+        <source>Conjunto de Movimientos de Almacén. Fecha Inicial y Final...</source>
+        <translation>Conxunto de Movementos de Almacén. Data Inicial e Final...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Orixe:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Seleccione el origen del material</source>
+        <translation>Seleccione a orixe do material</translation>
+    </message>
+    <message>
+        <source>Seleccione el destino del material</source>
+        <translation>Seleccione o destino do material</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>De obra a almacén (Material sobrante)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra</source>
+        <translation>De almacén a obra</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>De almacén a almacén (Movementos entre almacéns)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>De obra a obra (Movementos entre obras)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Regularización en almacén</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Regularización en obra</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de movimiento &gt;</source>
+        <translation>&lt; Todos os tipos de movemento &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_14</comment>
+        <translation>Debe escoller un criterio de selección como mínimo. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_15</comment>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén entre </source>
+        <comment>IDS_0</comment>
+        <translation>Movementos de almacén entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén. </source>
+        <comment>IDS_3</comment>
+        <translation>Movementos de almacén. </translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento: </source>
+        <comment>IDS_4</comment>
+        <translation>Tipo de movemento: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Proxecto de orixe: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Almacén de orixe: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_11</comment>
+        <translation> Proxecto de destino: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Almacén de destino: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosFichaInfo</name>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material </source>
+        <comment>IDS_0</comment>
+        <translation>Con este tipo de movemento poderá rexistrar as entregas de material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar movimientos de material </source>
+        <comment>IDS_9</comment>
+        <translation>Con este tipo de movemento poderá rexistrar movementos de material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá regularizar el stock existente en </source>
+        <comment>IDS_13</comment>
+        <translation>Con este tipo de movemento poderá regularizar o stock existente en </translation>
+    </message>
+    <message>
+        <source>La pantalla le muestra el stock actual del material y deberá indicar </source>
+        <comment>IDS_15</comment>
+        <translation>A pantalla amósalle o stock actual do material e deberá indicar </translation>
+    </message>
+    <message>
+        <source>cual es el stock correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>cal é o stock correcto.</translation>
+    </message>
+    <message>
+        <source>procedentes de un almacén y con destino a una de sus obras. </source>
+        <comment>IDS_1</comment>
+        <translation>procedentes dun almacén e con destino a unha das súas obras. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá nutrir el almacén propio de la obra </source>
+        <comment>IDS_2</comment>
+        <translation>Este movemento permitiralle fornecer o almacén propio da obra </translation>
+    </message>
+    <message>
+        <source>en el que posteriormente podrá registrar el consumo de los mismos </source>
+        <comment>IDS_3</comment>
+        <translation>no que posteriormente poderá rexistrar o seu consumo </translation>
+    </message>
+    <message>
+        <source>mediante el módulo de Control de Materiales Consumidos. </source>
+        <comment>IDS_4</comment>
+        <translation>mediante o módulo de Control de Materiais Consumidos. </translation>
+    </message>
+    <message>
+        <source>sobrante procedentes de una obra y con destino a uno de sus almacenes. </source>
+        <comment>IDS_6</comment>
+        <translation>sobrante procedentes dunha obra e con destino a un dos seus almacéns. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá recuperar el material sobrante de una </source>
+        <comment>IDS_7</comment>
+        <translation>Este movemento permitiralle recuperar o material sobrante dunha </translation>
+    </message>
+    <message>
+        <source>obra y registrar la entrada del mismo en uno de sus almacenes.</source>
+        <comment>IDS_8</comment>
+        <translation>obra e rexistrar a súa entrada nun dos seus almacéns.</translation>
+    </message>
+    <message>
+        <source>entre dos almacenes distintos. </source>
+        <comment>IDS_10</comment>
+        <translation>entre dous almacéns distintos. </translation>
+    </message>
+    <message>
+        <source>entre dos obras distintas. </source>
+        <comment>IDS_12</comment>
+        <translation>entre dúas obras distintas. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus almacenes. </source>
+        <comment>IDS_14</comment>
+        <translation>calquera dos seus almacéns. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus obras. </source>
+        <comment>IDS_18</comment>
+        <translation>calquera das súas obras. </translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento</source>
+        <translation>Tipos de Movemento</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de movimiento para visualizar una breve descripción</source>
+        <translation>Seleccione o tipo de movemento para ver unha breve descrición</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Movimiento </source>
+        <translation> Descrición do Tipo de Movemento </translation>
+    </message>
+    <message>
+        <source>De Almacén a Obra</source>
+        <translation>De Almacén a Obra</translation>
+    </message>
+    <message>
+        <source>De Obra a Almacén (Material sobrante)</source>
+        <translation>De Obra a Almacén (Material sobrante)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Almacén</source>
+        <translation>De Almacén a Almacén</translation>
+    </message>
+    <message>
+        <source>De Obra a Obra</source>
+        <translation>De Obra a Obra</translation>
+    </message>
+    <message>
+        <source>Regularización en Almacén</source>
+        <translation>Regularización en Almacén</translation>
+    </message>
+    <message>
+        <source>Regularización en Obra</source>
+        <translation>Regularización en Obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosLista</name>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_24</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_25</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_23</comment>
+        <translation>Material sobrante de obra</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_26</comment>
+        <translation>Subministración de almacén a obra</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_29</comment>
+        <translation>Movemento entre almacéns</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_32</comment>
+        <translation>Movemento entre obras</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Regularización de stock en almacén</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_38</comment>
+        <translation>Regularización de stock en obra</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén. De </source>
+        <comment>IDS_0</comment>
+        <translation>Movementos de Almacén. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os almacéns. Todos os proxectos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Tipos de Movemento de Almacén que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Data e tipo de movemento</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimiento</source>
+        <translation>Tipo de Movemento</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Orixe do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Debe seleccionar un movemento de almacén para velo.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para modificarlo.</source>
+        <comment>IDS_6</comment>
+        <translation>Debe seleccionar un movemento de almacén para modificalo.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>Non pode modificar un movemento de almacén que pertenza a proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para eliminarlo.</source>
+        <comment>IDS_5</comment>
+        <translation>Debe seleccionar un movemento de almacén para eliminalo.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>Non pode eliminar un movemento de almacén que pertenza a proxectos gardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Al eliminar un Movimiento de Almacén se recalculará el stock de los materiales </source>
+        <comment>IDS_7</comment>
+        <translation>Ao eliminar un Movemento de Almacén recalcularase o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluidos en el mismo como si éste no se hubiera producido.</source>
+        <comment>IDS_7</comment>
+        <translation>incluídos nel como se este non se producise.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el Movimiento de Almacén seleccionado?</source>
+        <comment>IDS_7</comment>
+        <translation>Está seguro de querer eliminar o Movemento de Almacén seleccionado?</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosListados</name>
+    <message>
+        <source>Listados de Movimientos de Almacén</source>
+        <translation>Listaxes de Movementos de Almacén</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Seleccione a listaxe que desexe visualizar</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos Seleccionados</source>
+        <translation>Relación de Movementos Seleccionados</translation>
+    </message>
+    <message>
+        <source>Ficha del Movimiento Seleccionado</source>
+        <translation>Ficha do Movemento Seleccionado</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -17995,7 +18454,7 @@ Contrasinal da copia:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>Aceptar</translation>
+        <translation type="vanished">Aceptar</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18503,106 @@ Contrasinal da copia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenFicha</name>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Stock actual</translation>
+    </message>
+    <message>
+        <source>Stock correcto</source>
+        <translation>Stock correcto</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_8</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_10</comment>
+        <translation>Material sobrante de obra</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_15</comment>
+        <translation>Subministración de almacén a obra</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_20</comment>
+        <translation>Movemento entre almacéns</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_25</comment>
+        <translation>Movemento entre obras</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_40</comment>
+        <translation>Regularización de stock en almacén</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_44</comment>
+        <translation>Regularización de stock en obra</translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_11</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_4</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movemento</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén</source>
+        <translation>Movementos de almacén</translation>
     </message>
 </context>
 <context>
@@ -18291,6 +18850,287 @@ Contrasinal da copia:</translation>
         <source>La lista de materiales está vacía. </source>
         <comment>IDS_65</comment>
         <translation>A lista de materiais está baleira. </translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>Movemento inexistente. </translation>
+    </message>
+    <message>
+        <source>Entrega de material sobrante a almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Entrega de material sobrante a almacén</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_35</comment>
+        <translation>Subministración de almacén a obra</translation>
+    </message>
+    <message>
+        <source>Movimientos entre almacenes</source>
+        <comment>IDS_36</comment>
+        <translation>Movementos entre almacéns</translation>
+    </message>
+    <message>
+        <source>Movimientos entre obras</source>
+        <comment>IDS_37</comment>
+        <translation>Movementos entre obras</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks de almacén</source>
+        <comment>IDS_38</comment>
+        <translation>Regularización de stocks de almacén</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks en obra</source>
+        <comment>IDS_39</comment>
+        <translation>Regularización de stocks en obra</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_40</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_41</comment>
+        <translation>Almacén:</translation>
+    </message>
+    <message>
+        <source>Alm. Origen:</source>
+        <comment>IDS_46</comment>
+        <translation>Alm. Orixe:</translation>
+    </message>
+    <message>
+        <source>Alm. Destino:</source>
+        <comment>IDS_47</comment>
+        <translation>Alm. Destino:</translation>
+    </message>
+    <message>
+        <source>Obra Origen:</source>
+        <comment>IDS_49</comment>
+        <translation>Obra Orixe:</translation>
+    </message>
+    <message>
+        <source>Obra Destino:</source>
+        <comment>IDS_50</comment>
+        <translation>Obra Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>De obra a almacén (Material sobrante)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra (Suministro a obra)</source>
+        <translation>De almacén a obra (Subministración a obra)</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>De almacén a almacén (Movementos entre almacéns)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>De obra a obra (Movementos entre obras)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Regularización en almacén</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Regularización en obra</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_42</comment>
+        <translation>Referencia:</translation>
+    </message>
+    <message>
+        <source>Introduzca la referencia del documento o nº de albarán del proveedor</source>
+        <translation>Introduza a referencia do documento ou nº de albará do provedor</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Seleccionar el origen del material</source>
+        <translation>Seleccionar a orixe do material</translation>
+    </message>
+    <message>
+        <source>Seleccionar el destino del material</source>
+        <translation>Seleccionar o destino do material</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Lista de materiais</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Dto.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Dto.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stock Actual</source>
+        <translation>Stock Actual</translation>
+    </message>
+    <message>
+        <source>Stock Correcto</source>
+        <translation>Stock Correcto</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova liña</translation>
+    </message>
+    <message>
+        <source>Añadir nueva línea de material</source>
+        <translation>Engadir nova liña de material</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar liña</translation>
+    </message>
+    <message>
+        <source>Modificar la línea de material seleccionada</source>
+        <translation>Modificar a liña de material seleccionada</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Borrar liña</translation>
+    </message>
+    <message>
+        <source>Eliminar la línea de material seleccionada</source>
+        <translation>Eliminar a liña de material seleccionada</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Tipos de Movemento de Almacén que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir listado del documento</source>
+        <translation>Imprimir listaxe do documento</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Gardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_0</comment>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_174</comment>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_57</comment>
+        <translation>&lt;Introduza familia ou descrición e prema o tabulador&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el almacén o el proyecto desde el cual hará el movimiento de stock.</source>
+        <comment>IDS_166</comment>
+        <translation>Debe indicar o almacén ou o proxecto desde o cal fará o movemento de stock.</translation>
+    </message>
+    <message>
+        <source>No existe ningún material con esta descripción o familia. </source>
+        <comment>IDS_173</comment>
+        <translation>Non existe ningún material con esta descrición ou familia. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un almacén u obra de origen antes de mostrar las existencias del mismo</source>
+        <comment>IDS_242</comment>
+        <translation>Debe indicar un almacén ou obra de orixe antes de amosar as súas existencias</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_243</comment>
+        <translation>Stocks existentes en </translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_162</comment>
+        <translation>Debe indicar o material asociado á liña.</translation>
+    </message>
+    <message>
+        <source>Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_165</comment>
+        <translation>O prezo e os descontos non poden conter valores inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Cargando stocks del almacén...</source>
+        <comment>IDS_208</comment>
+        <translation>Cargando os stocks do almacén...</translation>
+    </message>
+    <message>
+        <source>Cargando stocks del proyecto...</source>
+        <comment>IDS_224</comment>
+        <translation>Cargando os stocks do proxecto...</translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la entrega de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_69</comment>
+        <translation>Stock insuficiente para realizar a entrega dalgún dos materiais. Non se pode realizar o movemento. </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el movimiento. Inténtelo de nuevo. </source>
+        <comment>IDS_161</comment>
+        <translation>Non se puido gardar o movemento. Inténteo de novo. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_160</comment>
+        <translation>Operación finalizada correctamente. Stocks actualizados. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_18</comment>
+        <translation>Cargando materiais...</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el movimiento.</source>
+        <translation>Non se puido eliminar o movemento.</translation>
     </message>
 </context>
 <context>

@@ -16509,6 +16509,13 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::InfoTipos</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -16664,6 +16671,458 @@ Palavra-passe da cópia:</translation>
         <source>Ya existe otro almacén con el mismo código en la base de datos.</source>
         <comment>IDS_7</comment>
         <translation>Já existe outro armazém com o mesmo código na base de dados.</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Todos os armazéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Movimientos de Almacén</source>
+        <translation>Seleção de Movimentos de Armazém</translation>
+    </message>
+    <message>
+        <source>Introduzca aquí los criterios de selección que desee.</source>
+        <translation>Introduza aqui os critérios de seleção que desejar.</translation>
+    </message>
+    <message>
+        <source>Conjunto de Movimientos de Almacén. Fecha Inicial y Final...</source>
+        <translation>Conjunto de Movimentos de Armazém. Data Inicial e Final...</translation>
+    </message>
+    <message>
+        <source>Origen:</source>
+        <translation>Origem:</translation>
+    </message>
+    <message>
+        <source>Destino:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Armazém</translation>
+    </message>
+    <message>
+        <source>Seleccione el origen del material</source>
+        <translation>Selecione a origem do material</translation>
+    </message>
+    <message>
+        <source>Seleccione el destino del material</source>
+        <translation>Selecione o destino do material</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>De obra a armazém (Material sobrante)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra</source>
+        <translation>De armazém a obra</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>De armazém a armazém (Movimentos entre armazéns)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>De obra a obra (Movimentos entre obras)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Regularização em armazém</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Regularização em obra</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los tipos de movimiento &gt;</source>
+        <translation>&lt; Todos os tipos de movimento &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. </source>
+        <comment>IDS_14</comment>
+        <translation>Deve escolher pelo menos um critério de seleção. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_15</comment>
+        <translation>O intervalo de datas não está correto.</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén entre </source>
+        <comment>IDS_0</comment>
+        <translation>Movimentos de armazém entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén. </source>
+        <comment>IDS_3</comment>
+        <translation>Movimentos de armazém. </translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento: </source>
+        <comment>IDS_4</comment>
+        <translation>Tipo de movimento: </translation>
+    </message>
+    <message>
+        <source>Proyecto de origen: </source>
+        <comment>IDS_7</comment>
+        <translation>Projeto de origem: </translation>
+    </message>
+    <message>
+        <source>Almacén de origen: </source>
+        <comment>IDS_9</comment>
+        <translation>Armazém de origem: </translation>
+    </message>
+    <message>
+        <source> Proyecto de destino: </source>
+        <comment>IDS_11</comment>
+        <translation> Projeto de destino: </translation>
+    </message>
+    <message>
+        <source> Almacén de destino: </source>
+        <comment>IDS_13</comment>
+        <translation> Armazém de destino: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosFichaInfo</name>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar las entregas de material </source>
+        <comment>IDS_0</comment>
+        <translation>Com este tipo de movimento poderá registar as entregas de material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá registrar movimientos de material </source>
+        <comment>IDS_9</comment>
+        <translation>Com este tipo de movimento poderá registar movimentos de material </translation>
+    </message>
+    <message>
+        <source>Con este tipo de movimiento podrá regularizar el stock existente en </source>
+        <comment>IDS_13</comment>
+        <translation>Com este tipo de movimento poderá regularizar o stock existente em </translation>
+    </message>
+    <message>
+        <source>La pantalla le muestra el stock actual del material y deberá indicar </source>
+        <comment>IDS_15</comment>
+        <translation>O ecrã mostra-lhe o stock atual do material e deverá indicar </translation>
+    </message>
+    <message>
+        <source>cual es el stock correcto.</source>
+        <comment>IDS_16</comment>
+        <translation>qual é o stock correto.</translation>
+    </message>
+    <message>
+        <source>procedentes de un almacén y con destino a una de sus obras. </source>
+        <comment>IDS_1</comment>
+        <translation>provenientes de um armazém e com destino a uma das suas obras. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá nutrir el almacén propio de la obra </source>
+        <comment>IDS_2</comment>
+        <translation>Este movimento permitir-lhe-á abastecer o armazém próprio da obra </translation>
+    </message>
+    <message>
+        <source>en el que posteriormente podrá registrar el consumo de los mismos </source>
+        <comment>IDS_3</comment>
+        <translation>no qual posteriormente poderá registar o respetivo consumo </translation>
+    </message>
+    <message>
+        <source>mediante el módulo de Control de Materiales Consumidos. </source>
+        <comment>IDS_4</comment>
+        <translation>através do módulo de Controlo de Materiais Consumidos. </translation>
+    </message>
+    <message>
+        <source>sobrante procedentes de una obra y con destino a uno de sus almacenes. </source>
+        <comment>IDS_6</comment>
+        <translation>sobrante provenientes de uma obra e com destino a um dos seus armazéns. </translation>
+    </message>
+    <message>
+        <source>Este movimiento le permitirá recuperar el material sobrante de una </source>
+        <comment>IDS_7</comment>
+        <translation>Este movimento permitir-lhe-á recuperar o material sobrante de uma </translation>
+    </message>
+    <message>
+        <source>obra y registrar la entrada del mismo en uno de sus almacenes.</source>
+        <comment>IDS_8</comment>
+        <translation>obra e registar a sua entrada num dos seus armazéns.</translation>
+    </message>
+    <message>
+        <source>entre dos almacenes distintos. </source>
+        <comment>IDS_10</comment>
+        <translation>entre dois armazéns distintos. </translation>
+    </message>
+    <message>
+        <source>entre dos obras distintas. </source>
+        <comment>IDS_12</comment>
+        <translation>entre duas obras distintas. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus almacenes. </source>
+        <comment>IDS_14</comment>
+        <translation>qualquer um dos seus armazéns. </translation>
+    </message>
+    <message>
+        <source>cualquiera de sus obras. </source>
+        <comment>IDS_18</comment>
+        <translation>qualquer uma das suas obras. </translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento</source>
+        <translation>Tipos de Movimento</translation>
+    </message>
+    <message>
+        <source>Seleccione el tipo de movimiento para visualizar una breve descripción</source>
+        <translation>Selecione o tipo de movimento para ver uma breve descrição</translation>
+    </message>
+    <message>
+        <source> Descripción del Tipo de Movimiento </source>
+        <translation> Descrição do Tipo de Movimento </translation>
+    </message>
+    <message>
+        <source>De Almacén a Obra</source>
+        <translation>De Armazém a Obra</translation>
+    </message>
+    <message>
+        <source>De Obra a Almacén (Material sobrante)</source>
+        <translation>De Obra a Armazém (Material sobrante)</translation>
+    </message>
+    <message>
+        <source>De Almacén a Almacén</source>
+        <translation>De Armazém a Armazém</translation>
+    </message>
+    <message>
+        <source>De Obra a Obra</source>
+        <translation>De Obra a Obra</translation>
+    </message>
+    <message>
+        <source>Regularización en Almacén</source>
+        <translation>Regularização em Armazém</translation>
+    </message>
+    <message>
+        <source>Regularización en Obra</source>
+        <translation>Regularização em Obra</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosLista</name>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_24</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_25</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_23</comment>
+        <translation>Material sobrante de obra</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_26</comment>
+        <translation>Fornecimento de armazém a obra</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_29</comment>
+        <translation>Movimento entre armazéns</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_32</comment>
+        <translation>Movimento entre obras</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Regularização de stock em armazém</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_38</comment>
+        <translation>Regularização de stock em obra</translation>
+    </message>
+    <message>
+        <source>Movimientos de Almacén. De </source>
+        <comment>IDS_0</comment>
+        <translation>Movimentos de Armazém. De </translation>
+    </message>
+    <message>
+        <source> a </source>
+        <comment>IDS_1</comment>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>. Todos los almacenes. Todos los proyectos.</source>
+        <comment>IDS_2</comment>
+        <translation>. Todos os armazéns. Todos os projetos.</translation>
+    </message>
+    <message>
+        <source>Nuevo</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Modificar</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Tipos de Movimento de Armazém que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Data e tipo de movimento</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de Movimiento</source>
+        <translation>Tipo de Movimento</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Origen del Material</source>
+        <translation>Origem do Material</translation>
+    </message>
+    <message>
+        <source>Destino del Material</source>
+        <translation>Destino do Material</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para visualizarlo.</source>
+        <comment>IDS_4</comment>
+        <translation>Deve selecionar um movimento de armazém para o ver.</translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para modificarlo.</source>
+        <comment>IDS_6</comment>
+        <translation>Deve selecionar um movimento de armazém para o modificar.</translation>
+    </message>
+    <message>
+        <source>No puede modificar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_401</comment>
+        <translation>Não pode modificar um movimento de armazém que pertença a projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Debe seleccionar un movimiento de almacén para eliminarlo.</source>
+        <comment>IDS_5</comment>
+        <translation>Deve selecionar um movimento de armazém para o eliminar.</translation>
+    </message>
+    <message>
+        <source>No puede eliminar un movimiento de almacén que pertenezca a proyectos guardados anteriormente. </source>
+        <comment>IDS_402</comment>
+        <translation>Não pode eliminar um movimento de armazém que pertença a projetos guardados anteriormente. </translation>
+    </message>
+    <message>
+        <source>Al eliminar un Movimiento de Almacén se recalculará el stock de los materiales </source>
+        <comment>IDS_7</comment>
+        <translation>Ao eliminar um Movimento de Armazém será recalculado o stock dos materiais </translation>
+    </message>
+    <message>
+        <source>incluidos en el mismo como si éste no se hubiera producido.</source>
+        <comment>IDS_7</comment>
+        <translation>nele incluídos como se não tivesse ocorrido.</translation>
+    </message>
+    <message>
+        <source>¿Está seguro de querer eliminar el Movimiento de Almacén seleccionado?</source>
+        <comment>IDS_7</comment>
+        <translation>Tem a certeza de que quer eliminar o Movimento de Armazém selecionado?</translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_22</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesMovimientosListados</name>
+    <message>
+        <source>Listados de Movimientos de Almacén</source>
+        <translation>Listagens de Movimentos de Armazém</translation>
+    </message>
+    <message>
+        <source>Seleccione el listado que desee visualizar</source>
+        <translation>Selecione a listagem que deseja visualizar</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos Seleccionados</source>
+        <translation>Relação de Movimentos Selecionados</translation>
+    </message>
+    <message>
+        <source>Ficha del Movimiento Seleccionado</source>
+        <translation>Ficha do Movimento Selecionado</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -17995,7 +18454,7 @@ Palavra-passe da cópia:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>Aceitar</translation>
+        <translation type="vanished">Aceitar</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18503,106 @@ Palavra-passe da cópia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenFicha</name>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Stock actual</source>
+        <translation>Stock atual</translation>
+    </message>
+    <message>
+        <source>Stock correcto</source>
+        <translation>Stock correto</translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_8</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Material sobrante de obra</source>
+        <comment>IDS_10</comment>
+        <translation>Material sobrante de obra</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_15</comment>
+        <translation>Fornecimento de armazém a obra</translation>
+    </message>
+    <message>
+        <source>Movimiento entre almacenes</source>
+        <comment>IDS_20</comment>
+        <translation>Movimento entre armazéns</translation>
+    </message>
+    <message>
+        <source>Movimiento entre obras</source>
+        <comment>IDS_25</comment>
+        <translation>Movimento entre obras</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en almacén</source>
+        <comment>IDS_40</comment>
+        <translation>Regularização de stock em armazém</translation>
+    </message>
+    <message>
+        <source>Regularización de stock en obra</source>
+        <comment>IDS_44</comment>
+        <translation>Regularização de stock em obra</translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_11</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_4</comment>
+        <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListMovsAlmacenRelacion</name>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movimento</translation>
+    </message>
+    <message>
+        <source>Referencia</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Movimientos de almacén</source>
+        <translation>Movimentos de armazém</translation>
     </message>
 </context>
 <context>
@@ -18291,6 +18850,287 @@ Palavra-passe da cópia:</translation>
         <source>La lista de materiales está vacía. </source>
         <comment>IDS_65</comment>
         <translation>A lista de materiais está vazia. </translation>
+    </message>
+    <message>
+        <source>Movimiento inexistente. </source>
+        <comment>IDS_11</comment>
+        <translation>Movimento inexistente. </translation>
+    </message>
+    <message>
+        <source>Entrega de material sobrante a almacén</source>
+        <comment>IDS_34</comment>
+        <translation>Entrega de material sobrante a armazém</translation>
+    </message>
+    <message>
+        <source>Suministro de almacén a obra</source>
+        <comment>IDS_35</comment>
+        <translation>Fornecimento de armazém a obra</translation>
+    </message>
+    <message>
+        <source>Movimientos entre almacenes</source>
+        <comment>IDS_36</comment>
+        <translation>Movimentos entre armazéns</translation>
+    </message>
+    <message>
+        <source>Movimientos entre obras</source>
+        <comment>IDS_37</comment>
+        <translation>Movimentos entre obras</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks de almacén</source>
+        <comment>IDS_38</comment>
+        <translation>Regularização de stocks de armazém</translation>
+    </message>
+    <message>
+        <source>Regularización de stocks en obra</source>
+        <comment>IDS_39</comment>
+        <translation>Regularização de stocks em obra</translation>
+    </message>
+    <message>
+        <source>Obra:</source>
+        <comment>IDS_40</comment>
+        <translation>Obra:</translation>
+    </message>
+    <message>
+        <source>Almacén:</source>
+        <comment>IDS_41</comment>
+        <translation>Armazém:</translation>
+    </message>
+    <message>
+        <source>Alm. Origen:</source>
+        <comment>IDS_46</comment>
+        <translation>Arm. Origem:</translation>
+    </message>
+    <message>
+        <source>Alm. Destino:</source>
+        <comment>IDS_47</comment>
+        <translation>Arm. Destino:</translation>
+    </message>
+    <message>
+        <source>Obra Origen:</source>
+        <comment>IDS_49</comment>
+        <translation>Obra Origem:</translation>
+    </message>
+    <message>
+        <source>Obra Destino:</source>
+        <comment>IDS_50</comment>
+        <translation>Obra Destino:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>De obra a almacén (Material sobrante)</source>
+        <translation>De obra a armazém (Material sobrante)</translation>
+    </message>
+    <message>
+        <source>De almacén a obra (Suministro a obra)</source>
+        <translation>De armazém a obra (Fornecimento a obra)</translation>
+    </message>
+    <message>
+        <source>De almacén a almacén (Movimientos entre almacenes)</source>
+        <translation>De armazém a armazém (Movimentos entre armazéns)</translation>
+    </message>
+    <message>
+        <source>De obra a obra (Movimientos entre obras)</source>
+        <translation>De obra a obra (Movimentos entre obras)</translation>
+    </message>
+    <message>
+        <source>Regularización en almacén</source>
+        <translation>Regularização em armazém</translation>
+    </message>
+    <message>
+        <source>Regularización en obra</source>
+        <translation>Regularização em obra</translation>
+    </message>
+    <message>
+        <source>Referencia:</source>
+        <comment>IDS_42</comment>
+        <translation>Referência:</translation>
+    </message>
+    <message>
+        <source>Introduzca la referencia del documento o nº de albarán del proveedor</source>
+        <translation>Introduza a referência do documento ou nº da guia de remessa do fornecedor</translation>
+    </message>
+    <message>
+        <source>Fecha:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Seleccionar el origen del material</source>
+        <translation>Selecionar a origem do material</translation>
+    </message>
+    <message>
+        <source>Seleccionar el destino del material</source>
+        <translation>Selecionar o destino do material</translation>
+    </message>
+    <message>
+        <source>Lista de materiales</source>
+        <translation>Lista de materiais</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>% Dto.1</source>
+        <translation>% Desc.1</translation>
+    </message>
+    <message>
+        <source>% Dto.2</source>
+        <translation>% Desc.2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stock Actual</source>
+        <translation>Stock Atual</translation>
+    </message>
+    <message>
+        <source>Stock Correcto</source>
+        <translation>Stock Correto</translation>
+    </message>
+    <message>
+        <source>Nueva línea</source>
+        <translation>Nova linha</translation>
+    </message>
+    <message>
+        <source>Añadir nueva línea de material</source>
+        <translation>Adicionar nova linha de material</translation>
+    </message>
+    <message>
+        <source>Modificar línea</source>
+        <translation>Modificar linha</translation>
+    </message>
+    <message>
+        <source>Modificar la línea de material seleccionada</source>
+        <translation>Modificar a linha de material selecionada</translation>
+    </message>
+    <message>
+        <source>Borrar línea</source>
+        <translation>Apagar linha</translation>
+    </message>
+    <message>
+        <source>Eliminar la línea de material seleccionada</source>
+        <translation>Eliminar a linha de material selecionada</translation>
+    </message>
+    <message>
+        <source>Tipos de Movimiento de Almacén que puede Realizar</source>
+        <translation>Tipos de Movimento de Armazém que pode Realizar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir listado del documento</source>
+        <translation>Imprimir listagem do documento</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <comment>IDS_0</comment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <comment>IDS_174</comment>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>&lt;Introduzca familia o descripción y pulse tabulador&gt;</source>
+        <comment>IDS_57</comment>
+        <translation>&lt;Introduza família ou descrição e prima a tecla Tab&gt;</translation>
+    </message>
+    <message>
+        <source>Debe indicar el almacén o el proyecto desde el cual hará el movimiento de stock.</source>
+        <comment>IDS_166</comment>
+        <translation>Deve indicar o armazém ou o projeto a partir do qual fará o movimento de stock.</translation>
+    </message>
+    <message>
+        <source>No existe ningún material con esta descripción o familia. </source>
+        <comment>IDS_173</comment>
+        <translation>Não existe nenhum material com esta descrição ou família. </translation>
+    </message>
+    <message>
+        <source>Debe indicar un almacén u obra de origen antes de mostrar las existencias del mismo</source>
+        <comment>IDS_242</comment>
+        <translation>Deve indicar um armazém ou obra de origem antes de mostrar as suas existências</translation>
+    </message>
+    <message>
+        <source>Stocks existentes en </source>
+        <comment>IDS_243</comment>
+        <translation>Stocks existentes em </translation>
+    </message>
+    <message>
+        <source>Debe indicar el material asociado a la línea.</source>
+        <comment>IDS_162</comment>
+        <translation>Deve indicar o material associado à linha.</translation>
+    </message>
+    <message>
+        <source>Precio y descuentos no pueden contener valores inferiores a cero. </source>
+        <comment>IDS_165</comment>
+        <translation>O preço e os descontos não podem conter valores inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Cargando stocks del almacén...</source>
+        <comment>IDS_208</comment>
+        <translation>A carregar os stocks do armazém...</translation>
+    </message>
+    <message>
+        <source>Cargando stocks del proyecto...</source>
+        <comment>IDS_224</comment>
+        <translation>A carregar os stocks do projeto...</translation>
+    </message>
+    <message>
+        <source>Stock insuficiente para realizar la entrega de alguno de los materiales. No puede realizarse el movimiento. </source>
+        <comment>IDS_69</comment>
+        <translation>Stock insuficiente para realizar a entrega de algum dos materiais. Não é possível realizar o movimento. </translation>
+    </message>
+    <message>
+        <source>No se ha podido guardar el movimiento. Inténtelo de nuevo. </source>
+        <comment>IDS_161</comment>
+        <translation>Não foi possível guardar o movimento. Tente novamente. </translation>
+    </message>
+    <message>
+        <source>Operación finalizada correctamente. Stocks actualizados. </source>
+        <comment>IDS_160</comment>
+        <translation>Operação concluída corretamente. Stocks atualizados. </translation>
+    </message>
+    <message>
+        <source>Cargando materiales...</source>
+        <comment>IDS_18</comment>
+        <translation>A carregar materiais...</translation>
+    </message>
+    <message>
+        <source>No se ha podido eliminar el movimiento.</source>
+        <translation>Não foi possível eliminar o movimento.</translation>
     </message>
 </context>
 <context>

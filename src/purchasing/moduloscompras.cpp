@@ -4,6 +4,7 @@
 #include "projects/maestros/ventanas/tformarchivos.h"
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/almacenes/tformalmacenes.h"
+#include "purchasing/movimientos/tformalmacenesmovimientoslista.h"
 #include "purchasing/pedidos/tformcompraspedidos.h"
 
 namespace kuvo::purchasing {
@@ -19,6 +20,9 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("PedidosProvAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasPedidos>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("MovAlmacenAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenesMovimientosLista>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing
