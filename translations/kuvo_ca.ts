@@ -18530,42 +18530,42 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Proyecto: </source>
         <comment>IDS_3</comment>
-        <translation>Projecte: </translation>
+        <translation type="vanished">Projecte: </translation>
     </message>
     <message>
         <source>Almacén: </source>
         <comment>IDS_8</comment>
-        <translation>Magatzem: </translation>
+        <translation type="vanished">Magatzem: </translation>
     </message>
     <message>
         <source>Material sobrante de obra</source>
         <comment>IDS_10</comment>
-        <translation>Material sobrant d&apos;obra</translation>
+        <translation type="vanished">Material sobrant d&apos;obra</translation>
     </message>
     <message>
         <source>Suministro de almacén a obra</source>
         <comment>IDS_15</comment>
-        <translation>Subministrament de magatzem a obra</translation>
+        <translation type="vanished">Subministrament de magatzem a obra</translation>
     </message>
     <message>
         <source>Movimiento entre almacenes</source>
         <comment>IDS_20</comment>
-        <translation>Moviment entre magatzems</translation>
+        <translation type="vanished">Moviment entre magatzems</translation>
     </message>
     <message>
         <source>Movimiento entre obras</source>
         <comment>IDS_25</comment>
-        <translation>Moviment entre obres</translation>
+        <translation type="vanished">Moviment entre obres</translation>
     </message>
     <message>
         <source>Regularización de stock en almacén</source>
         <comment>IDS_40</comment>
-        <translation>Regularització d&apos;estoc en magatzem</translation>
+        <translation type="vanished">Regularització d&apos;estoc en magatzem</translation>
     </message>
     <message>
         <source>Regularización de stock en obra</source>
         <comment>IDS_44</comment>
-        <translation>Regularització d&apos;estoc en obra</translation>
+        <translation type="vanished">Regularització d&apos;estoc en obra</translation>
     </message>
     <message>
         <source>Ref.: </source>

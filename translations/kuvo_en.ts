@@ -18530,42 +18530,42 @@ Copy password:</translation>
     <message>
         <source>Proyecto: </source>
         <comment>IDS_3</comment>
-        <translation>Project: </translation>
+        <translation type="vanished">Project: </translation>
     </message>
     <message>
         <source>Almacén: </source>
         <comment>IDS_8</comment>
-        <translation>Warehouse: </translation>
+        <translation type="vanished">Warehouse: </translation>
     </message>
     <message>
         <source>Material sobrante de obra</source>
         <comment>IDS_10</comment>
-        <translation>Surplus material from site</translation>
+        <translation type="vanished">Surplus material from site</translation>
     </message>
     <message>
         <source>Suministro de almacén a obra</source>
         <comment>IDS_15</comment>
-        <translation>Supply from warehouse to site</translation>
+        <translation type="vanished">Supply from warehouse to site</translation>
     </message>
     <message>
         <source>Movimiento entre almacenes</source>
         <comment>IDS_20</comment>
-        <translation>Movement between warehouses</translation>
+        <translation type="vanished">Movement between warehouses</translation>
     </message>
     <message>
         <source>Movimiento entre obras</source>
         <comment>IDS_25</comment>
-        <translation>Movement between sites</translation>
+        <translation type="vanished">Movement between sites</translation>
     </message>
     <message>
         <source>Regularización de stock en almacén</source>
         <comment>IDS_40</comment>
-        <translation>Warehouse stock correction</translation>
+        <translation type="vanished">Warehouse stock correction</translation>
     </message>
     <message>
         <source>Regularización de stock en obra</source>
         <comment>IDS_44</comment>
-        <translation>Site stock correction</translation>
+        <translation type="vanished">Site stock correction</translation>
     </message>
     <message>
         <source>Ref.: </source>

@@ -18530,42 +18530,42 @@ Contrasinal da copia:</translation>
     <message>
         <source>Proyecto: </source>
         <comment>IDS_3</comment>
-        <translation>Proxecto: </translation>
+        <translation type="vanished">Proxecto: </translation>
     </message>
     <message>
         <source>Almacén: </source>
         <comment>IDS_8</comment>
-        <translation>Almacén: </translation>
+        <translation type="vanished">Almacén: </translation>
     </message>
     <message>
         <source>Material sobrante de obra</source>
         <comment>IDS_10</comment>
-        <translation>Material sobrante de obra</translation>
+        <translation type="vanished">Material sobrante de obra</translation>
     </message>
     <message>
         <source>Suministro de almacén a obra</source>
         <comment>IDS_15</comment>
-        <translation>Subministración de almacén a obra</translation>
+        <translation type="vanished">Subministración de almacén a obra</translation>
     </message>
     <message>
         <source>Movimiento entre almacenes</source>
         <comment>IDS_20</comment>
-        <translation>Movemento entre almacéns</translation>
+        <translation type="vanished">Movemento entre almacéns</translation>
     </message>
     <message>
         <source>Movimiento entre obras</source>
         <comment>IDS_25</comment>
-        <translation>Movemento entre obras</translation>
+        <translation type="vanished">Movemento entre obras</translation>
     </message>
     <message>
         <source>Regularización de stock en almacén</source>
         <comment>IDS_40</comment>
-        <translation>Regularización de stock en almacén</translation>
+        <translation type="vanished">Regularización de stock en almacén</translation>
     </message>
     <message>
         <source>Regularización de stock en obra</source>
         <comment>IDS_44</comment>
-        <translation>Regularización de stock en obra</translation>
+        <translation type="vanished">Regularización de stock en obra</translation>
     </message>
     <message>
         <source>Ref.: </source>

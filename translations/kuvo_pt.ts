@@ -18530,42 +18530,42 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Proyecto: </source>
         <comment>IDS_3</comment>
-        <translation>Projeto: </translation>
+        <translation type="vanished">Projeto: </translation>
     </message>
     <message>
         <source>Almacén: </source>
         <comment>IDS_8</comment>
-        <translation>Armazém: </translation>
+        <translation type="vanished">Armazém: </translation>
     </message>
     <message>
         <source>Material sobrante de obra</source>
         <comment>IDS_10</comment>
-        <translation>Material sobrante de obra</translation>
+        <translation type="vanished">Material sobrante de obra</translation>
     </message>
     <message>
         <source>Suministro de almacén a obra</source>
         <comment>IDS_15</comment>
-        <translation>Fornecimento de armazém a obra</translation>
+        <translation type="vanished">Fornecimento de armazém a obra</translation>
     </message>
     <message>
         <source>Movimiento entre almacenes</source>
         <comment>IDS_20</comment>
-        <translation>Movimento entre armazéns</translation>
+        <translation type="vanished">Movimento entre armazéns</translation>
     </message>
     <message>
         <source>Movimiento entre obras</source>
         <comment>IDS_25</comment>
-        <translation>Movimento entre obras</translation>
+        <translation type="vanished">Movimento entre obras</translation>
     </message>
     <message>
         <source>Regularización de stock en almacén</source>
         <comment>IDS_40</comment>
-        <translation>Regularização de stock em armazém</translation>
+        <translation type="vanished">Regularização de stock em armazém</translation>
     </message>
     <message>
         <source>Regularización de stock en obra</source>
         <comment>IDS_44</comment>
-        <translation>Regularização de stock em obra</translation>
+        <translation type="vanished">Regularização de stock em obra</translation>
     </message>
     <message>
         <source>Ref.: </source>

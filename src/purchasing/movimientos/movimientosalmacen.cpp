@@ -54,6 +54,54 @@ QString Comprobar_Documento(const DocumentoStock &doc)
     return {};
 }
 
+TextosMovimiento Textos_Movimiento(int tipoMov, const QString &obraOrigen, const QString &almacenOrigen,
+                                   const QString &obraDestino, const QString &almacenDestino)
+{
+    const auto obra = [](const QString &nombre) {
+        return QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista", "Proyecto: ", "IDS_24") +
+               nombre;
+    };
+    const auto almacen = [](const QString &nombre) {
+        return QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista", "Almacén: ", "IDS_25") +
+               nombre;
+    };
+    const bool deObra = Origen_Es_Obra(tipoMov);
+    TextosMovimiento t;
+    t.origen = deObra ? obra(obraOrigen) : almacen(almacenOrigen);
+    t.destino = Es_Regularizacion(tipoMov) ? t.origen
+                : Destino_Es_Obra(tipoMov) ? obra(obraDestino)
+                                           : almacen(almacenDestino);
+    switch (tipoMov) {
+    case ObraAAlmacen:
+        t.tipo = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista",
+                                             "Material sobrante de obra", "IDS_23");
+        break;
+    case AlmacenAObra:
+        t.tipo = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista",
+                                             "Suministro de almacén a obra", "IDS_26");
+        break;
+    case AlmacenAAlmacen:
+        t.tipo = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista",
+                                             "Movimiento entre almacenes", "IDS_29");
+        break;
+    case ObraAObra:
+        t.tipo = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista",
+                                             "Movimiento entre obras", "IDS_32");
+        break;
+    case RegularizacionAlmacen:
+        t.tipo = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista",
+                                             "Regularización de stock en almacén", "IDS_35");
+        break;
+    case RegularizacionObra:
+        t.tipo = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesMovimientosLista",
+                                             "Regularización de stock en obra", "IDS_38");
+        break;
+    default:
+        return {};
+    }
+    return t;
+}
+
 Registro Registrar_Movimiento(db::Connection &c, const DocumentoStock &doc, int idEditado)
 {
     Registro r;

@@ -37,6 +37,14 @@ bool Destino_Es_Obra(int tipoMov);
 // message of the first the document breaks; empty when it may go on.
 QString Comprobar_Documento(const DocumentoStock &doc);
 
+// The type's name and both places' texts ("Proyecto: " or "Almacén: " and the place's name) as
+// the list and the prints show them; a count's destination is its own place.
+struct TextosMovimiento {
+    QString tipo, origen, destino;
+};
+TextosMovimiento Textos_Movimiento(int tipoMov, const QString &obraOrigen, const QString &almacenOrigen,
+                                   const QString &obraDestino, const QString &almacenDestino);
+
 // A posting's outcome: stored under `numero`, refused for want of stock at an origin (the
 // material named), or failed; the last two leave everything as it was.
 struct Registro {

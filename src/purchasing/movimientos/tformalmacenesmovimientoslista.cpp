@@ -74,46 +74,13 @@ void TFormAlmacenesMovimientosLista::Anadir_Campos_Calculados(db::QueryDataset &
         q.addCalculatedField(QLatin1String(campo), db::FieldType::String, 100);
     q.onCalcFields = [](db::Dataset &d) {
         const auto texto = [&d](const char *campo) { return d.field(QLatin1String(campo)).asString().trimmed(); };
-        const QString obraOrigen = tr("Proyecto: ", "IDS_24") + texto("DescProyectoOrigen");
-        const QString obraDestino = tr("Proyecto: ", "IDS_24") + texto("DescProyectoDestino");
-        const QString almacenOrigen = tr("Almacén: ", "IDS_25") + texto("DescAlmacenOrigen");
-        const QString almacenDestino = tr("Almacén: ", "IDS_25") + texto("DescAlmacenDestino");
-        QString tipo, origen, destino;
-        switch (d.field("TipoMov").asInt()) {
-        case ObraAAlmacen:
-            tipo = tr("Material sobrante de obra", "IDS_23");
-            origen = obraOrigen;
-            destino = almacenDestino;
-            break;
-        case AlmacenAObra:
-            tipo = tr("Suministro de almacén a obra", "IDS_26");
-            origen = almacenOrigen;
-            destino = obraDestino;
-            break;
-        case AlmacenAAlmacen:
-            tipo = tr("Movimiento entre almacenes", "IDS_29");
-            origen = almacenOrigen;
-            destino = almacenDestino;
-            break;
-        case ObraAObra:
-            tipo = tr("Movimiento entre obras", "IDS_32");
-            origen = obraOrigen;
-            destino = obraDestino;
-            break;
-        case RegularizacionAlmacen:
-            tipo = tr("Regularización de stock en almacén", "IDS_35");
-            origen = destino = almacenOrigen;
-            break;
-        case RegularizacionObra:
-            tipo = tr("Regularización de stock en obra", "IDS_38");
-            origen = destino = obraOrigen;
-            break;
-        default:
-            break;
-        }
-        d.field("DescTipoMov").setValue(tipo);
-        d.field("DescOrigen").setValue(origen);
-        d.field("DescDestino").setValue(destino);
+        const movimientos::TextosMovimiento t =
+            movimientos::Textos_Movimiento(d.field("TipoMov").asInt(), texto("DescProyectoOrigen"),
+                                           texto("DescAlmacenOrigen"), texto("DescProyectoDestino"),
+                                           texto("DescAlmacenDestino"));
+        d.field("DescTipoMov").setValue(t.tipo);
+        d.field("DescOrigen").setValue(t.origen);
+        d.field("DescDestino").setValue(t.destino);
     };
 }
 

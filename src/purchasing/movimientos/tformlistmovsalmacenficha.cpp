@@ -68,39 +68,13 @@ void TFormListMovsAlmacenFicha::rotular()
                                           {"StockCorrecto", tr("Stock correcto")}});
     const db::QueryDataset &c = *m_cabecera;
     const auto texto = [&c](const char *campo) { return c.field(QLatin1String(campo)).asString().trimmed(); };
-    const QString proyecto = tr("Proyecto: ", "IDS_3");
-    const QString almacen = tr("Almacén: ", "IDS_8");
-    QString titulo, origen, destino;
-    switch (m_tipo) {
-    case ObraAAlmacen:
-        titulo = tr("Material sobrante de obra", "IDS_10");
-        origen = proyecto + texto("DescProyectoOrigen");
-        destino = almacen + texto("DescAlmacenDestino");
-        break;
-    case AlmacenAObra:
-        titulo = tr("Suministro de almacén a obra", "IDS_15");
-        origen = almacen + texto("DescAlmacenOrigen");
-        destino = proyecto + texto("DescProyectoDestino");
-        break;
-    case AlmacenAAlmacen:
-        titulo = tr("Movimiento entre almacenes", "IDS_20");
-        origen = almacen + texto("DescAlmacenOrigen");
-        destino = almacen + texto("DescAlmacenDestino");
-        break;
-    case ObraAObra:
-        titulo = tr("Movimiento entre obras", "IDS_25");
-        origen = proyecto + texto("DescProyectoOrigen");
-        destino = proyecto + texto("DescProyectoDestino");
-        break;
-    case RegularizacionAlmacen:
-        titulo = tr("Regularización de stock en almacén", "IDS_40");
-        origen = almacen + texto("DescAlmacenOrigen");
-        break;
-    default:
-        titulo = tr("Regularización de stock en obra", "IDS_44");
-        origen = proyecto + texto("DescProyectoOrigen");
-        break;
-    }
+    const movimientos::TextosMovimiento t =
+        movimientos::Textos_Movimiento(m_tipo, texto("DescProyectoOrigen"), texto("DescAlmacenOrigen"),
+                                       texto("DescProyectoDestino"), texto("DescAlmacenDestino"));
+    const QString &titulo = t.tipo;
+    const QString &origen = t.origen;
+    // A count prints its one place.
+    const QString destino = movimientos::Es_Regularizacion(m_tipo) ? QString() : t.destino;
     m_titulo->text = titulo;
     m_informe->title = titulo;
     m_informe->findElement(QStringLiteral("laDocumento"))->text = tr("Ref.: ", "IDS_11") + texto("RefProveedor");

@@ -46,21 +46,12 @@ TFormMovimientosAlmacenFicha::TFormMovimientosAlmacenFicha(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormMovimientosAlmacenFicha"));
-    const auto etiqueta = [this](const char *nombre) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QLatin1String(nombre));
-        return l;
-    };
+    const auto etiqueta = [this](const char *nombre) { return ficha_compras::Etiqueta(this, nombre); };
     const auto caja = [this](const char *nombre, bool soloLectura) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(nombre));
-        e->setReadOnly(soloLectura);
-        return e;
+        return ficha_compras::Caja(this, nombre, soloLectura);
     };
     const auto boton = [this](const char *nombre, void (TFormMovimientosAlmacenFicha::*accion)()) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setAutoDefault(false);
+        QPushButton *b = ficha_compras::Boton(this, nombre);
         if (accion)
             connect(b, &QPushButton::clicked, this, accion);
         return b;
