@@ -16584,6 +16584,321 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStock</name>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_72</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_34</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_40</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_33</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_38</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Alb.: </source>
+        <comment>IDS_32</comment>
+        <translation>Alb.: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_31</comment>
+        <translation>Albarà lliurat a obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Albarà lliurat a magatzem</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_55</comment>
+        <translation>Devolució a proveïdor des d&apos;obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_59</comment>
+        <translation>Devolució a proveïdor des de magatzem</translation>
+    </message>
+    <message>
+        <source>Consultas de stock</source>
+        <comment>IDS_0</comment>
+        <translation>Consultes d&apos;estoc</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Cercar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Estoc</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock</source>
+        <translation>Moviments d&apos;estoc</translation>
+    </message>
+    <message>
+        <source>Ver histórico de compras del material</source>
+        <translation>Veure l&apos;històric de compres del material</translation>
+    </message>
+    <message>
+        <source>Lugar</source>
+        <translation>Lloc</translation>
+    </message>
+    <message>
+        <source>Detalle de stock</source>
+        <translation>Detall d&apos;estoc</translation>
+    </message>
+    <message>
+        <source>Almacén o proyecto</source>
+        <translation>Magatzem o projecte</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste Medio</source>
+        <translation>Cost Mitjà</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Histórico de compras</source>
+        <translation>Històric de compres</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albarà</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dte1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Data i tipus de moviment</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipus de moviment</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Albarà / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen del material</source>
+        <translation>Origen del material</translation>
+    </message>
+    <message>
+        <source>Destino del material</source>
+        <translation>Destinació del material</translation>
+    </message>
+    <message>
+        <source> registros seleccionados. </source>
+        <comment>IDS_29</comment>
+        <translation> registres seleccionats. </translation>
+    </message>
+    <message>
+        <source>. Material: </source>
+        <comment>IDS_27</comment>
+        <translation>. Material: </translation>
+    </message>
+    <message>
+        <source>No hay seleccionado ningún material del cual ver los movimientos. </source>
+        <comment>IDS_74</comment>
+        <translation>No hi ha seleccionat cap material del qual veure&apos;n els moviments. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_30</comment>
+        <translation>La llista de resultats està buida. No hi ha res per imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Tots els magatzems &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_4</comment>
+        <translation>&lt; Totes les obres &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Stock y Movimientos de Stock</source>
+        <translation>Selecció d&apos;Estoc i Moviments d&apos;Estoc</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock. Fecha Inicial y Final...</source>
+        <translation>Moviments d&apos;estoc. Data Inicial i Final...</translation>
+    </message>
+    <message>
+        <source>Lugar:</source>
+        <translation>Lloc:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Magatzem</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los materiales &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Tots els materials &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. Lugar o material. </source>
+        <comment>IDS_10</comment>
+        <translation>Ha de triar un criteri de selecció com a mínim. Lloc o material. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_11</comment>
+        <translation>L&apos;interval de dates no és correcte.</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock entre </source>
+        <comment>IDS_0</comment>
+        <translation>Moviments d&apos;estoc entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>Consultas de stock. </source>
+        <comment>IDS_3</comment>
+        <translation>Consultes d&apos;estoc. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_7</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Material: </source>
+        <comment>IDS_9</comment>
+        <translation>Material: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockListados</name>
+    <message>
+        <source>Listados de Stocks</source>
+        <translation>Llistats d&apos;Estocs</translation>
+    </message>
+    <message>
+        <source>Relación de Stocks Seleccionados</source>
+        <translation>Relació d&apos;Estocs Seleccionats</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos de Stock Seleccionados</source>
+        <translation>Relació de Moviments d&apos;Estoc Seleccionats</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenesFicha</name>
     <message>
         <source>Código</source>
@@ -18490,6 +18805,69 @@ Contrasenya de la còpia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListConsultasStock</name>
+    <message>
+        <source>Almacén / Proyecto</source>
+        <translation>Magatzem / Projecte</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Codi</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Estoc</translation>
+    </message>
+    <message>
+        <source>Coste medio</source>
+        <translation>Cost mitjà</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipus de moviment</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Albarà / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Relación de stocks</source>
+        <translation>Relació d&apos;estocs</translation>
+    </message>
+    <message>
+        <source>Relación de movimientos de stock</source>
+        <translation>Relació de moviments d&apos;estoc</translation>
     </message>
 </context>
 <context>

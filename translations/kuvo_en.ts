@@ -16584,6 +16584,321 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStock</name>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_72</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_34</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_40</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_33</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_38</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Alb.: </source>
+        <comment>IDS_32</comment>
+        <translation>D.N.: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_31</comment>
+        <translation>Delivery note delivered to site</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Delivery note delivered to warehouse</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_55</comment>
+        <translation>Return to supplier from site</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_59</comment>
+        <translation>Return to supplier from warehouse</translation>
+    </message>
+    <message>
+        <source>Consultas de stock</source>
+        <comment>IDS_0</comment>
+        <translation>Stock queries</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock</source>
+        <translation>Stock movements</translation>
+    </message>
+    <message>
+        <source>Ver histórico de compras del material</source>
+        <translation>Show the material&apos;s purchase history</translation>
+    </message>
+    <message>
+        <source>Lugar</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Detalle de stock</source>
+        <translation>Stock detail</translation>
+    </message>
+    <message>
+        <source>Almacén o proyecto</source>
+        <translation>Warehouse or project</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste Medio</source>
+        <translation>Average Cost</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Histórico de compras</source>
+        <translation>Purchase history</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Delivery note</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Disc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Date and movement type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Movement type</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Delivery note / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen del material</source>
+        <translation>Material&apos;s origin</translation>
+    </message>
+    <message>
+        <source>Destino del material</source>
+        <translation>Material&apos;s destination</translation>
+    </message>
+    <message>
+        <source> registros seleccionados. </source>
+        <comment>IDS_29</comment>
+        <translation> records selected. </translation>
+    </message>
+    <message>
+        <source>. Material: </source>
+        <comment>IDS_27</comment>
+        <translation>. Material: </translation>
+    </message>
+    <message>
+        <source>No hay seleccionado ningún material del cual ver los movimientos. </source>
+        <comment>IDS_74</comment>
+        <translation>No material is selected to show the movements of. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_30</comment>
+        <translation>The results list is empty. There is nothing to print. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; All warehouses &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_4</comment>
+        <translation>&lt; All sites &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Stock y Movimientos de Stock</source>
+        <translation>Stock and Stock Movement Selection</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock. Fecha Inicial y Final...</source>
+        <translation>Stock movements. First and Last Date...</translation>
+    </message>
+    <message>
+        <source>Lugar:</source>
+        <translation>Place:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los materiales &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; All materials &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. Lugar o material. </source>
+        <comment>IDS_10</comment>
+        <translation>You must choose at least one criterion. Place or material. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_11</comment>
+        <translation>The date range is not correct.</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock entre </source>
+        <comment>IDS_0</comment>
+        <translation>Stock movements between </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Consultas de stock. </source>
+        <comment>IDS_3</comment>
+        <translation>Stock queries. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_7</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Material: </source>
+        <comment>IDS_9</comment>
+        <translation>Material: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockListados</name>
+    <message>
+        <source>Listados de Stocks</source>
+        <translation>Stock Listings</translation>
+    </message>
+    <message>
+        <source>Relación de Stocks Seleccionados</source>
+        <translation>List of Selected Stock</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos de Stock Seleccionados</source>
+        <translation>List of Selected Stock Movements</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenesFicha</name>
     <message>
         <source>Código</source>
@@ -18490,6 +18805,69 @@ Copy password:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListConsultasStock</name>
+    <message>
+        <source>Almacén / Proyecto</source>
+        <translation>Warehouse / Project</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Coste medio</source>
+        <translation>Average cost</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Movement type</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Delivery note / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Relación de stocks</source>
+        <translation>List of stock</translation>
+    </message>
+    <message>
+        <source>Relación de movimientos de stock</source>
+        <translation>List of stock movements</translation>
     </message>
 </context>
 <context>

@@ -16584,6 +16584,321 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStock</name>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_72</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_34</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_40</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_33</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_38</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Alb.: </source>
+        <comment>IDS_32</comment>
+        <translation>Alb.: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_31</comment>
+        <translation>Albará entregado en obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Albará entregado en almacén</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_55</comment>
+        <translation>Devolución a provedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_59</comment>
+        <translation>Devolución a provedor desde almacén</translation>
+    </message>
+    <message>
+        <source>Consultas de stock</source>
+        <comment>IDS_0</comment>
+        <translation>Consultas de stock</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock</source>
+        <translation>Movementos de stock</translation>
+    </message>
+    <message>
+        <source>Ver histórico de compras del material</source>
+        <translation>Ver histórico de compras do material</translation>
+    </message>
+    <message>
+        <source>Lugar</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Detalle de stock</source>
+        <translation>Detalle de stock</translation>
+    </message>
+    <message>
+        <source>Almacén o proyecto</source>
+        <translation>Almacén ou proxecto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste Medio</source>
+        <translation>Custo Medio</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Histórico de compras</source>
+        <translation>Histórico de compras</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Albará</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Provedor</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dto1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Data e tipo de movemento</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movemento</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Albará / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen del material</source>
+        <translation>Orixe do material</translation>
+    </message>
+    <message>
+        <source>Destino del material</source>
+        <translation>Destino do material</translation>
+    </message>
+    <message>
+        <source> registros seleccionados. </source>
+        <comment>IDS_29</comment>
+        <translation> rexistros seleccionados. </translation>
+    </message>
+    <message>
+        <source>. Material: </source>
+        <comment>IDS_27</comment>
+        <translation>. Material: </translation>
+    </message>
+    <message>
+        <source>No hay seleccionado ningún material del cual ver los movimientos. </source>
+        <comment>IDS_74</comment>
+        <translation>Non hai seleccionado ningún material do que ver os movementos. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_30</comment>
+        <translation>A lista de resultados está baleira. Non hai nada que imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Todos os almacéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_4</comment>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Stock y Movimientos de Stock</source>
+        <translation>Selección de Stock e Movementos de Stock</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock. Fecha Inicial y Final...</source>
+        <translation>Movementos de stock. Data Inicial e Final...</translation>
+    </message>
+    <message>
+        <source>Lugar:</source>
+        <translation>Lugar:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los materiales &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Todos os materiais &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. Lugar o material. </source>
+        <comment>IDS_10</comment>
+        <translation>Debe escoller un criterio de selección como mínimo. Lugar ou material. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_11</comment>
+        <translation>O intervalo de datas non é correcto.</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock entre </source>
+        <comment>IDS_0</comment>
+        <translation>Movementos de stock entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Consultas de stock. </source>
+        <comment>IDS_3</comment>
+        <translation>Consultas de stock. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_7</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Material: </source>
+        <comment>IDS_9</comment>
+        <translation>Material: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockListados</name>
+    <message>
+        <source>Listados de Stocks</source>
+        <translation>Listaxes de Stocks</translation>
+    </message>
+    <message>
+        <source>Relación de Stocks Seleccionados</source>
+        <translation>Relación de Stocks Seleccionados</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos de Stock Seleccionados</source>
+        <translation>Relación de Movementos de Stock Seleccionados</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenesFicha</name>
     <message>
         <source>Código</source>
@@ -18490,6 +18805,69 @@ Contrasinal da copia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListConsultasStock</name>
+    <message>
+        <source>Almacén / Proyecto</source>
+        <translation>Almacén / Proxecto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Coste medio</source>
+        <translation>Custo medio</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movemento</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Albará / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Relación de stocks</source>
+        <translation>Relación de stocks</translation>
+    </message>
+    <message>
+        <source>Relación de movimientos de stock</source>
+        <translation>Relación de movementos de stock</translation>
     </message>
 </context>
 <context>

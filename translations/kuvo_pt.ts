@@ -16584,6 +16584,321 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStock</name>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_72</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_34</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Ref.: </source>
+        <comment>IDS_40</comment>
+        <translation>Ref.: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_33</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_38</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Alb.: </source>
+        <comment>IDS_32</comment>
+        <translation>Guia: </translation>
+    </message>
+    <message>
+        <source>Albarán entregado en obra</source>
+        <comment>IDS_31</comment>
+        <translation>Guia entregue em obra</translation>
+    </message>
+    <message>
+        <source>Albarán entregado en almacén</source>
+        <comment>IDS_35</comment>
+        <translation>Guia entregue em armazém</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde obra</source>
+        <comment>IDS_55</comment>
+        <translation>Devolução a fornecedor desde obra</translation>
+    </message>
+    <message>
+        <source>Devolución a proveedor desde almacén</source>
+        <comment>IDS_59</comment>
+        <translation>Devolução a fornecedor desde armazém</translation>
+    </message>
+    <message>
+        <source>Consultas de stock</source>
+        <comment>IDS_0</comment>
+        <translation>Consultas de stock</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock</source>
+        <translation>Movimentos de stock</translation>
+    </message>
+    <message>
+        <source>Ver histórico de compras del material</source>
+        <translation>Ver histórico de compras do material</translation>
+    </message>
+    <message>
+        <source>Lugar</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Detalle de stock</source>
+        <translation>Detalhe de stock</translation>
+    </message>
+    <message>
+        <source>Almacén o proyecto</source>
+        <translation>Armazém ou projeto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Coste Medio</source>
+        <translation>Custo Médio</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Histórico de compras</source>
+        <translation>Histórico de compras</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Albarán</source>
+        <translation>Guia</translation>
+    </message>
+    <message>
+        <source>Proveedor</source>
+        <translation>Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Desc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Fecha y tipo de movimiento</source>
+        <translation>Data e tipo de movimento</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movimento</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Guia / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen del material</source>
+        <translation>Origem do material</translation>
+    </message>
+    <message>
+        <source>Destino del material</source>
+        <translation>Destino do material</translation>
+    </message>
+    <message>
+        <source> registros seleccionados. </source>
+        <comment>IDS_29</comment>
+        <translation> registos selecionados. </translation>
+    </message>
+    <message>
+        <source>. Material: </source>
+        <comment>IDS_27</comment>
+        <translation>. Material: </translation>
+    </message>
+    <message>
+        <source>No hay seleccionado ningún material del cual ver los movimientos. </source>
+        <comment>IDS_74</comment>
+        <translation>Não está selecionado nenhum material do qual ver os movimentos. </translation>
+    </message>
+    <message>
+        <source>La lista de resultados está vacía. No hay nada que imprimir. </source>
+        <comment>IDS_30</comment>
+        <translation>A lista de resultados está vazia. Não há nada para imprimir. </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockBuscar</name>
+    <message>
+        <source>&lt; Todos los almacenes &gt;</source>
+        <comment>IDS_6</comment>
+        <translation>&lt; Todos os armazéns &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas las obras &gt;</source>
+        <comment>IDS_4</comment>
+        <translation>&lt; Todas as obras &gt;</translation>
+    </message>
+    <message>
+        <source>Selección de Stock y Movimientos de Stock</source>
+        <translation>Seleção de Stock e Movimentos de Stock</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock. Fecha Inicial y Final...</source>
+        <translation>Movimentos de stock. Data Inicial e Final...</translation>
+    </message>
+    <message>
+        <source>Lugar:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Obra</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Almacén</source>
+        <translation>Armazém</translation>
+    </message>
+    <message>
+        <source>&lt; Todos los materiales &gt;</source>
+        <comment>IDS_8</comment>
+        <translation>&lt; Todos os materiais &gt;</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Debe escoger un criterio de selección como mínimo. Lugar o material. </source>
+        <comment>IDS_10</comment>
+        <translation>Deve escolher pelo menos um critério de seleção. Local ou material. </translation>
+    </message>
+    <message>
+        <source>El intervalo de fechas no es correcto.</source>
+        <comment>IDS_11</comment>
+        <translation>O intervalo de datas não está correto.</translation>
+    </message>
+    <message>
+        <source>Movimientos de stock entre </source>
+        <comment>IDS_0</comment>
+        <translation>Movimentos de stock entre </translation>
+    </message>
+    <message>
+        <source> y </source>
+        <comment>IDS_1</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Consultas de stock. </source>
+        <comment>IDS_3</comment>
+        <translation>Consultas de stock. </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_5</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_7</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Material: </source>
+        <comment>IDS_9</comment>
+        <translation>Material: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormAlmacenesConsultasStockListados</name>
+    <message>
+        <source>Listados de Stocks</source>
+        <translation>Listagens de Stocks</translation>
+    </message>
+    <message>
+        <source>Relación de Stocks Seleccionados</source>
+        <translation>Relação de Stocks Selecionados</translation>
+    </message>
+    <message>
+        <source>Relación de Movimientos de Stock Seleccionados</source>
+        <translation>Relação de Movimentos de Stock Selecionados</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenesFicha</name>
     <message>
         <source>Código</source>
@@ -18490,6 +18805,69 @@ Palavra-passe da cópia:</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListConsultasStock</name>
+    <message>
+        <source>Almacén / Proyecto</source>
+        <translation>Armazém / Projeto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Coste medio</source>
+        <translation>Custo médio</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de movimiento</source>
+        <translation>Tipo de movimento</translation>
+    </message>
+    <message>
+        <source>Albarán / Ref.</source>
+        <translation>Guia / Ref.</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Relación de stocks</source>
+        <translation>Relação de stocks</translation>
+    </message>
+    <message>
+        <source>Relación de movimientos de stock</source>
+        <translation>Relação de movimentos de stock</translation>
     </message>
 </context>
 <context>

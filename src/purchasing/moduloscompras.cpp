@@ -4,6 +4,7 @@
 #include "projects/maestros/ventanas/tformarchivos.h"
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/almacenes/tformalmacenes.h"
+#include "purchasing/consultas/tformalmacenesconsultasstock.h"
 #include "purchasing/movimientos/tformalmacenesmovimientoslista.h"
 #include "purchasing/pedidos/tformcompraspedidos.h"
 
@@ -23,6 +24,9 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("MovAlmacenAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenesMovimientosLista>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("ConsStockAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenesConsultasStock>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing

@@ -1,6 +1,7 @@
 #include "purchasing/movimientos/tformalmacenesmovimientosbuscar.h"
 
 #include "purchasing/almacenes/tformseleccionalmacen.h"
+#include "purchasing/comun/dialogocompras.h"
 #include "purchasing/comun/fichacompras.h"
 #include "purchasing/movimientos/movimientosalmacen.h"
 
@@ -36,28 +37,18 @@ TFormAlmacenesMovimientosBuscar::TFormAlmacenesMovimientosBuscar(QWidget *parent
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormAlmacenesMovimientosBuscar"));
-    const auto nombrar = [](QWidget *w, const char *nombre) {
-        w->setObjectName(QLatin1String(nombre));
-        return w;
-    };
-    cbFechas = static_cast<QCheckBox *>(nombrar(new QCheckBox(this), "cbFechas"));
-    for (QDateEdit **d : {&dtDesde, &dtHasta}) {
-        *d = new QDateEdit(this);
-        (*d)->setCalendarPopup(true);
-        (*d)->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    }
-    nombrar(dtDesde, "dtDesde");
-    nombrar(dtHasta, "dtHasta");
+    using namespace dialogo_compras;
+    cbFechas = Marca(this, "cbFechas");
+    dtDesde = Fecha(this, "dtDesde");
+    dtHasta = Fecha(this, "dtHasta");
     const auto lado = [&](Lado &l, const char *marca, const char *lista, const char *texto, const char *boton,
                           QPushButton *&b, void (TFormAlmacenesMovimientosBuscar::*accion)()) {
-        l.marca = static_cast<QCheckBox *>(nombrar(new QCheckBox(this), marca));
-        l.lista = static_cast<QComboBox *>(nombrar(new QComboBox(this), lista));
+        l.marca = Marca(this, marca);
+        l.lista = new QComboBox(this);
+        l.lista->setObjectName(QLatin1String(lista));
         l.lista->addItems({QString(), QString()});
-        l.texto = static_cast<QLineEdit *>(nombrar(new QLineEdit(this), texto));
-        l.texto->setReadOnly(true);
-        b = static_cast<QPushButton *>(nombrar(new QPushButton(QStringLiteral("..."), this), boton));
-        b->setAutoDefault(false);
-        b->setFixedWidth(32);
+        l.texto = ficha_compras::Caja(this, texto, true);
+        b = Boton_Elegir(this, boton);
         connect(b, &QPushButton::clicked, this, accion);
         connect(l.lista, &QComboBox::activated, this, [this, &l](int i) { vaciar(l, i); });
         connect(l.marca, &QCheckBox::clicked, this, [this, &l](bool marcado) {
@@ -75,8 +66,9 @@ TFormAlmacenesMovimientosBuscar::TFormAlmacenesMovimientosBuscar(QWidget *parent
     cbDestino = m_destino.marca;
     coDestino = m_destino.lista;
     deDestino = m_destino.texto;
-    cbTipoMov = static_cast<QCheckBox *>(nombrar(new QCheckBox(this), "cbTipoMov"));
-    coTipoMovimiento = static_cast<QComboBox *>(nombrar(new QComboBox(this), "coTipoMovimiento"));
+    cbTipoMov = Marca(this, "cbTipoMov");
+    coTipoMovimiento = new QComboBox(this);
+    coTipoMovimiento->setObjectName(QStringLiteral("coTipoMovimiento"));
     for (int i = 0; i <= TodosLosTipos; ++i)
         coTipoMovimiento->addItem(QString());
     connect(coTipoMovimiento, &QComboBox::activated, this, [this](int i) {
@@ -89,40 +81,13 @@ TFormAlmacenesMovimientosBuscar::TFormAlmacenesMovimientosBuscar(QWidget *parent
         m_tipo = coTipoMovimiento->currentIndex();
     });
 
-    bbAceptarCriterios = static_cast<QPushButton *>(nombrar(new QPushButton(this), "bbAceptarCriterios"));
-    bbAceptarCriterios->setDefault(true);
-    connect(bbAceptarCriterios, &QPushButton::clicked, this, [this] { bbAceptarCriteriosClick(); });
-    bbCancelarCriterios = static_cast<QPushButton *>(nombrar(new QPushButton(this), "bbCancelarCriterios"));
-    bbCancelarCriterios->setAutoDefault(false);
-    connect(bbCancelarCriterios, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *formulario = new QFormLayout;
-    auto *fechas = new QHBoxLayout;
-    fechas->addWidget(dtDesde);
-    fechas->addWidget(dtHasta);
-    fechas->addStretch(1);
-    formulario->addRow(cbFechas);
-    formulario->addRow(QString(), fechas);
-    for (auto [l, b] : {std::pair{&m_origen, sbSelOrigen}, std::pair{&m_destino, sbSelDestino}}) {
-        auto *fila = new QHBoxLayout;
-        fila->addWidget(l->lista);
-        fila->addWidget(l->texto, 1);
-        fila->addWidget(b);
-        formulario->addRow(l->marca, fila);
-    }
+    QFormLayout *formulario = Formulario_Fechas(cbFechas, dtDesde, dtHasta);
+    Fila(formulario, cbOrigen, {coOrigen, deOrigen, sbSelOrigen}, deOrigen);
+    Fila(formulario, cbDestino, {coDestino, deDestino, sbSelDestino}, deDestino);
     formulario->addRow(cbTipoMov, coTipoMovimiento);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch(1);
-    for (QPushButton *b : {bbAceptarCriterios, bbCancelarCriterios}) {
-        b->setMinimumWidth(90);
-        pie->addWidget(b);
-    }
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 10, 10, 10);
-    columna->addLayout(formulario);
-    columna->addStretch(1);
-    columna->addLayout(pie);
-    setFixedSize(640, 250);
+    Montar(*this, formulario, bbAceptarCriterios, "bbAceptarCriterios", bbCancelarCriterios, "bbCancelarCriterios",
+           QSize(640, 250));
+    connect(bbAceptarCriterios, &QPushButton::clicked, this, [this] { bbAceptarCriteriosClick(); });
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });

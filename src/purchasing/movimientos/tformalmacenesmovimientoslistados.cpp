@@ -1,5 +1,6 @@
 #include "purchasing/movimientos/tformalmacenesmovimientoslistados.h"
 
+#include "purchasing/comun/dialogocompras.h"
 #include "purchasing/comun/listadocompras.h"
 #include "purchasing/movimientos/tformalmacenesmovimientoslista.h"
 #include "purchasing/movimientos/tformlistmovsalmacenficha.h"
@@ -70,32 +71,14 @@ TFormAlmacenesMovimientosListados::TFormAlmacenesMovimientosListados(const movim
       m_criterios(criterios), m_idMovAlmacen(idMovAlmacen)
 {
     setObjectName(QStringLiteral("FormAlmacenesMovimientosListados"));
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 10, 10, 10);
-    for (auto [r, nombre] : {std::pair{&rbRelacionMovimientos, "rbRelacionMovimientos"},
-                             std::pair{&rbFichaMovimiento, "rbFichaMovimiento"}}) {
-        *r = new QRadioButton(this);
-        (*r)->setObjectName(QLatin1String(nombre));
-        columna->addWidget(*r);
-    }
+    auto *opciones = new QVBoxLayout;
+    rbRelacionMovimientos = dialogo_compras::Opcion(this, "rbRelacionMovimientos");
+    rbFichaMovimiento = dialogo_compras::Opcion(this, "rbFichaMovimiento");
+    opciones->addWidget(rbRelacionMovimientos);
+    opciones->addWidget(rbFichaMovimiento);
     rbRelacionMovimientos->setChecked(true);
-    bbAceptar = new QPushButton(this);
-    bbAceptar->setObjectName(QStringLiteral("bbAceptar"));
-    bbAceptar->setDefault(true);
+    dialogo_compras::Montar(*this, opciones, bbAceptar, "bbAceptar", bbCancelar, "bbCancelar", QSize(460, 150));
     connect(bbAceptar, &QPushButton::clicked, this, &TFormAlmacenesMovimientosListados::bbAceptarClick);
-    bbCancelar = new QPushButton(this);
-    bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
-    bbCancelar->setAutoDefault(false);
-    connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch(1);
-    for (QPushButton *b : {bbAceptar, bbCancelar}) {
-        b->setMinimumWidth(90);
-        pie->addWidget(b);
-    }
-    columna->addStretch(1);
-    columna->addLayout(pie);
-    setFixedSize(460, 150);
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
