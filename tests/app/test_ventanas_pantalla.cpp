@@ -1870,6 +1870,10 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"RecepProvAct", {"sbBuscar"}, "FormComprasRecepcionesBuscar"},
         Dialogo{"RecepProvAct", {"sbInfo"}, "FormComprasRecepcionesFichaInfo"},
         Dialogo{"PedidosProvAct", {"sbNuevo"}, "FormComprasPedidosFicha"},
+        Dialogo{"MovAlmacenAct", {"sbNuevo"}, "FormMovimientosAlmacenFicha"},
+        Dialogo{"MovAlmacenAct", {"sbBuscar"}, "FormAlmacenesMovimientosBuscar"},
+        Dialogo{"MovAlmacenAct", {"sbInfo"}, "FormAlmacenesMovimientosFichaInfo"},
+        Dialogo{"ConsStockAct", {"sbBuscar"}, "FormAlmacenesConsultasStockBuscar"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}})));

@@ -132,7 +132,7 @@ TFormAlmacenesConsultasStock::TFormAlmacenesConsultasStock(QWidget *parent)
     grMovStock = rejilla(tsMovStock, "grMovStock", qrMovStock);
     for (const char *banda : {"FechaTipo", "Documento", "Origen", "Destino", "Cantidad"})
         grMovStock->addBand({.name = QLatin1String(banda)});
-    columna(grMovStock, "Fecha", "FechaTipo", 80);
+    columna(grMovStock, "Fecha", "FechaTipo", 120);
     columna(grMovStock, "DescTipoMov", "FechaTipo", 230);
     columna(grMovStock, "DescDocumento", "Documento", 150);
     columna(grMovStock, "DescOrigen", "Origen", 260, nullptr, true);

@@ -26,12 +26,12 @@ TFormListConsultasStock::TFormListConsultasStock(Tipo tipo)
     if (tipo == Tipo::Stock) {
         consultas::Anadir_Campos_Stock(*m_consulta);
         m_titulo = &listado_compras::Montar(m_informe, m_consulta.get(),
-                                            {{"Lugar", "DescAlmacenProyecto", 150},
+                                            {{"Lugar", "DescAlmacenProyecto", 165},
                                              {"Codigo", "CodMat", 70},
                                              {"Unidad", "Unidad", 30},
                                              {"Material", "DescMaterial", 0},
-                                             {"Stock", "StockDisponible", 60, "#,##0.00"},
-                                             {"Coste", "CosteMedio", 60, ",0.00##;-,0.00##"},
+                                             {"Stock", "StockDisponible", 64, "#,##0.00"},
+                                             {"Coste", "CosteMedio", 76, ",0.00##;-,0.00##"},
                                              {"Valor", "ValorStock", 70, "#,##0.00"}},
                                             {"laCriterioSeleccion"});
         listado_compras::Anadir_Suma(m_informe, "Valor", "ValorStock");
@@ -102,7 +102,7 @@ TFormAlmacenesConsultasStockListados::TFormAlmacenesConsultasStockListados(const
     opciones->addWidget(rbRelacionStock);
     opciones->addWidget(rbRelacionMovStock);
     rbRelacionStock->setChecked(true);
-    dialogo_compras::Montar(*this, opciones, bbAceptar, "bbAceptar", bbCancelar, "bbCancelar", QSize(460, 150));
+    dialogo_compras::Montar(*this, opciones, bbAceptar, "bbAceptar", bbCancelar, "bbCancelar", QSize(540, 150));
     connect(bbAceptar, &QPushButton::clicked, this, &TFormAlmacenesConsultasStockListados::bbAceptarClick);
 
     retraducir();

@@ -77,7 +77,7 @@ TFormAlmacenesMovimientosListados::TFormAlmacenesMovimientosListados(const movim
     opciones->addWidget(rbRelacionMovimientos);
     opciones->addWidget(rbFichaMovimiento);
     rbRelacionMovimientos->setChecked(true);
-    dialogo_compras::Montar(*this, opciones, bbAceptar, "bbAceptar", bbCancelar, "bbCancelar", QSize(460, 150));
+    dialogo_compras::Montar(*this, opciones, bbAceptar, "bbAceptar", bbCancelar, "bbCancelar", QSize(540, 150));
     connect(bbAceptar, &QPushButton::clicked, this, &TFormAlmacenesMovimientosListados::bbAceptarClick);
 
     retraducir();
