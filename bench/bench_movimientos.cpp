@@ -38,21 +38,8 @@ using purchasing::LugarStock;
 
 const QString kAlmacen = QStringLiteral("A001");
 
-QSqlQuery prepared(db::Connection &c, const char *sql)
-{
-    QSqlQuery q(c.database());
-    if (!q.prepare(QString::fromUtf8(sql)))
-        throw std::runtime_error("a bare statement cannot be prepared");
-    return q;
-}
-
-void run(QSqlQuery &q, const QVariantList &values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        throw std::runtime_error("a bare statement failed");
-}
+QSqlQuery prepared(db::Connection &c, const char *sql) { return bench::detail::preparada(c, QString::fromUtf8(sql)); }
+void run(QSqlQuery &q, const QVariantList &values) { bench::detail::ejecutar(q, values); }
 
 // What a count found: a little less than the book stock, differently for each material.
 double contado(int i, double libro) { return libro - i % 3; }
