@@ -7,22 +7,30 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace kuvo::purchasing::consultas {
 
 void Anadir_Campos_Stock(db::QueryDataset &q)
 {
     q.addCalculatedField(QStringLiteral("DescAlmacenProyecto"), db::FieldType::String, 75);
     q.addCalculatedField(QStringLiteral("ValorStock"), db::FieldType::Float, 0);
-    q.onCalcFields = [](db::Dataset &d) {
+    // The prefixes in the language of each opening, not looked up again for every row.
+    struct Prefijos {
+        QString almacen, proyecto;
+    };
+    auto prefijos = std::make_shared<Prefijos>();
+    q.beforeOpen = [prefijos](db::Dataset &) {
+        prefijos->almacen =
+            QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Almacén: ", "IDS_72");
+        prefijos->proyecto =
+            QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Proyecto: ", "IDS_34");
+    };
+    q.onCalcFields = [prefijos](db::Dataset &d) {
         const QString almacen = d.field("Almacen").asString().trimmed();
         d.field("DescAlmacenProyecto")
-            .setValue(almacen != QLatin1String("-")
-                          ? QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Almacén: ",
-                                                        "IDS_72") +
-                                d.field("DescAlmacen").asString().trimmed()
-                          : QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Proyecto: ",
-                                                        "IDS_34") +
-                                d.field("DescProyecto").asString().trimmed());
+            .setValue(almacen != QLatin1String("-") ? prefijos->almacen + d.field("DescAlmacen").asString().trimmed()
+                                                    : prefijos->proyecto + d.field("DescProyecto").asString().trimmed());
         d.field("ValorStock")
             .setValue(Valor_Stock(d.field("StockDisponible").asDouble(), d.field("CosteMedio").asDouble()));
     };
