@@ -39,7 +39,9 @@ db::SqlStatement Sentencia_Stock(const TBusquedaStock &b, OrdenStock orden)
 
 db::SqlStatement Sentencia_Movimientos_Stock(const TBusquedaStock &b, int bdMat, const QString &codMat)
 {
-    db::SqlStatement s("SELECT m.*, p.NOM AS NomProveedor, a.DESC_ALMACEN AS DescAlmacenOrigen, b.DESC_ALMACEN AS "
+    // The journal's columns the page and its listing show.
+    db::SqlStatement s("SELECT m.IdMov, m.IdMovLin, m.Fecha, m.BdMat, m.CodMat, m.Cantidad, m.TipoMov, m.RefDocumento, "
+                       "p.NOM AS NomProveedor, a.DESC_ALMACEN AS DescAlmacenOrigen, b.DESC_ALMACEN AS "
                        "DescAlmacenDestino, c.DESCRIP AS DescProyectoOrigen, d.DESCRIP AS DescProyectoDestino FROM "
                        "BD_STOCKSMOV m LEFT OUTER JOIN BD_PROVE p ON m.Proveedor = p.NREG LEFT OUTER JOIN "
                        "BD_ALMACENES a ON a.ALMACEN = m.AlmacenOrigen LEFT OUTER JOIN BD_ALMACENES b ON b.ALMACEN = "

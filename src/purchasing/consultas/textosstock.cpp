@@ -42,52 +42,55 @@ void Anadir_Campos_Movimientos(db::QueryDataset &q)
     q.addCalculatedField(QStringLiteral("DescDocumento"), db::FieldType::String, 40);
     for (const char *campo : {"DescOrigen", "DescDestino"})
         q.addCalculatedField(QLatin1String(campo), db::FieldType::String, 100);
-    q.onCalcFields = [](db::Dataset &d) {
+    // The texts in the language of each opening, not looked up again for every row.
+    struct Textos {
+        QString tipos[10];
+        QString albaran, referencia, proveedor, obra, almacen;
+    };
+    auto textos = std::make_shared<Textos>();
+    q.beforeOpen = [textos](db::Dataset &) {
+        Textos &t = *textos;
+        t.tipos[ProveedorAObra] = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock",
+                                                              "Albarán entregado en obra", "IDS_31");
+        t.tipos[ProveedorAAlmacen] = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock",
+                                                                 "Albarán entregado en almacén", "IDS_35");
+        t.tipos[ObraAProveedor] = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock",
+                                                              "Devolución a proveedor desde obra", "IDS_55");
+        t.tipos[AlmacenAProveedor] = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock",
+                                                                 "Devolución a proveedor desde almacén", "IDS_59");
+        for (int tipo : movimientos::Tipos())
+            t.tipos[tipo] = movimientos::Textos_Movimiento(tipo, {}, {}, {}, {}).tipo;
+        t.albaran = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Alb.: ", "IDS_32");
+        t.referencia =
+            QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Ref.: ", "IDS_40");
+        t.proveedor =
+            QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Proveedor: ", "IDS_33");
+        t.obra = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Proyecto: ", "IDS_34");
+        t.almacen =
+            QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Almacén: ", "IDS_38");
+    };
+    q.onCalcFields = [textos](db::Dataset &d) {
+        const Textos &t = *textos;
         const auto campo = [&d](const char *c) { return d.field(QLatin1String(c)).asString().trimmed(); };
         const int tipo = d.field("TipoMov").asInt();
-        const QString referencia = campo("RefDocumento");
         QString tipoTexto, documento, origen, destino;
-        if (movimientos::Es_Movimiento(tipo)) {
-            const movimientos::TextosMovimiento t =
-                movimientos::Textos_Movimiento(tipo, campo("DescProyectoOrigen"), campo("DescAlmacenOrigen"),
-                                               campo("DescProyectoDestino"), campo("DescAlmacenDestino"));
-            tipoTexto = t.tipo;
-            documento = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Ref.: ",
-                                                    "IDS_40") +
-                        referencia;
-            origen = t.origen;
-            destino = t.destino;
-        } else if (tipo == ProveedorAObra || tipo == ProveedorAAlmacen || tipo == ObraAProveedor ||
-                   tipo == AlmacenAProveedor) {
-            const QString proveedor =
-                QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Proveedor: ",
-                                            "IDS_33") +
-                campo("NomProveedor");
-            const QString obra = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Proyecto: ", "IDS_34");
-            const QString almacen = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Almacén: ", "IDS_38");
-            documento = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Alb.: ", "IDS_32") + referencia;
-            switch (tipo) {
-            case ProveedorAObra:
-                tipoTexto = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Albarán entregado en obra", "IDS_31");
-                origen = proveedor;
-                destino = obra + campo("DescProyectoDestino");
-                break;
-            case ProveedorAAlmacen:
-                tipoTexto = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Albarán entregado en almacén", "IDS_35");
-                origen = proveedor;
-                destino = almacen + campo("DescAlmacenDestino");
-                break;
-            case ObraAProveedor:
-                tipoTexto = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Devolución a proveedor desde obra", "IDS_55");
-                origen = obra + campo("DescProyectoOrigen");
-                destino = proveedor;
-                break;
-            default:
-                tipoTexto = QCoreApplication::translate("kuvo::purchasing::TFormAlmacenesConsultasStock", "Devolución a proveedor desde almacén", "IDS_59");
-                origen = almacen + campo("DescAlmacenOrigen");
-                destino = proveedor;
-                break;
-            }
+        if (tipo >= ProveedorAObra && tipo <= RegularizacionObra) {
+            const auto lugar = [&](bool esOrigen, bool obra) {
+                return obra ? t.obra + campo(esOrigen ? "DescProyectoOrigen" : "DescProyectoDestino")
+                            : t.almacen + campo(esOrigen ? "DescAlmacenOrigen" : "DescAlmacenDestino");
+            };
+            const QString proveedor = t.proveedor + campo("NomProveedor");
+            const bool deProveedor = tipo == ProveedorAObra || tipo == ProveedorAAlmacen;
+            const bool aProveedor = tipo == ObraAProveedor || tipo == AlmacenAProveedor;
+            tipoTexto = t.tipos[tipo];
+            documento = (deProveedor || aProveedor ? t.albaran : t.referencia) + campo("RefDocumento");
+            origen = deProveedor ? proveedor
+                                 : lugar(true, aProveedor ? tipo == ObraAProveedor : movimientos::Origen_Es_Obra(tipo));
+            // A count has one place: both columns name it.
+            destino = aProveedor                          ? proveedor
+                      : movimientos::Es_Regularizacion(tipo) ? origen
+                      : deProveedor                        ? lugar(false, tipo == ProveedorAObra)
+                                                           : lugar(false, movimientos::Destino_Es_Obra(tipo));
         }
         d.field("DescTipoMov").setValue(tipoTexto.left(75));
         d.field("DescDocumento").setValue(documento.left(40));
