@@ -5,6 +5,8 @@
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/almacenes/tformalmacenes.h"
 #include "purchasing/facturas/tformcomprasfacturas.h"
+#include "purchasing/consultas/tformalmacenesconsultasstock.h"
+#include "purchasing/movimientos/tformalmacenesmovimientoslista.h"
 #include "purchasing/pedidos/tformcompraspedidos.h"
 
 namespace kuvo::purchasing {
@@ -23,6 +25,11 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("FacturasProvAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasFacturas>::crear(); }, {}});
+        QStringLiteral("MovAlmacenAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenesMovimientosLista>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("ConsStockAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenesConsultasStock>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing

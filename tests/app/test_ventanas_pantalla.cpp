@@ -1879,6 +1879,10 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"PedidosProvAct", {"sbNuevo"}, "FormComprasPedidosFicha"},
         Dialogo{"FacturasProvAct", {"sbNuevo"}, "FormComprasFacturasFicha"},
         Dialogo{"FacturasProvAct", {"sbBuscar"}, "FormComprasFacturasBuscar"},
+        Dialogo{"MovAlmacenAct", {"sbNuevo"}, "FormMovimientosAlmacenFicha"},
+        Dialogo{"MovAlmacenAct", {"sbBuscar"}, "FormAlmacenesMovimientosBuscar"},
+        Dialogo{"MovAlmacenAct", {"sbInfo"}, "FormAlmacenesMovimientosFichaInfo"},
+        Dialogo{"ConsStockAct", {"sbBuscar"}, "FormAlmacenesConsultasStockBuscar"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}})));

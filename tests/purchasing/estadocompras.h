@@ -4,6 +4,8 @@
 // reversal or refusal left.
 #include "filasguardadas.h"
 
+#include "purchasing/stock/documentosstock.h"
+
 #include <QStringList>
 
 namespace kuvo::test {
@@ -33,6 +35,23 @@ inline QStringList todoStock(db::Connection &c)
                                  "SELECT * FROM BD_PEDIDOSCAB ORDER BY IdPedido"})
         r << filasGuardadas(c, db::SqlStatement(consulta)) << QStringLiteral("--");
     return r;
+}
+
+// A stock row of BdMat 1 written straight into the table.
+inline void filaStock(db::Connection &c, const purchasing::LugarStock &l, const QString &material, double stock,
+                      double coste)
+{
+    db::SqlStatement s("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat, StockMinimo, StockDisponible, "
+                       "CosteMedio, ELIMINADO) VALUES (:a, :p, 1, :m, 0, :s, :c, FALSE)");
+    c.execute(s.bind("a", l.almacen).bind("p", l.proyecto).bind("m", material).bind("s", stock).bind("c", coste));
+}
+
+// Stock and average of a row of BdMat 1; an empty list when there is none.
+inline QVariantList leerStock(db::Connection &c, const purchasing::LugarStock &l, const QString &material)
+{
+    db::SqlStatement s("SELECT StockDisponible, CosteMedio FROM BD_STOCKS WHERE Almacen = :a AND Proyecto = :p "
+                       "AND BdMat = 1 AND CodMat = :m");
+    return c.firstRow(s.bind("a", l.almacen).bind("p", l.proyecto).bind("m", material));
 }
 
 } // namespace kuvo::test

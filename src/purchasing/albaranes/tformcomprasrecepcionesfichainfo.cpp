@@ -1,65 +1,17 @@
 #include "purchasing/albaranes/tformcomprasrecepcionesfichainfo.h"
 
-#include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace kuvo::purchasing {
 
 TFormComprasRecepcionesFichaInfo::TFormComprasRecepcionesFichaInfo(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : InfoTipos("FormComprasRecepcionesFichaInfo", 4, parent)
 {
-    setObjectName(QStringLiteral("FormComprasRecepcionesFichaInfo"));
-    lbInstrucciones = new QLabel(this);
-    lbInstrucciones->setObjectName(QStringLiteral("lbInstrucciones"));
-    lbInstrucciones->setWordWrap(true);
-    auto *tipos = new QVBoxLayout;
-    for (int i = 0; i < 4; ++i) {
-        rbTipo[i] = new QRadioButton(this);
-        rbTipo[i]->setObjectName(QStringLiteral("rbTipo%1").arg(i));
-        connect(rbTipo[i], &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado)
-                mostrarTipo();
-        });
-        tipos->addWidget(rbTipo[i]);
-    }
-    gbDescripcion = new QGroupBox(this);
-    gbDescripcion->setObjectName(QStringLiteral("gbDescripcion"));
-    meDescripcion = new QPlainTextEdit(gbDescripcion);
-    meDescripcion->setObjectName(QStringLiteral("meDescripcion"));
-    meDescripcion->setReadOnly(true);
-    (new QVBoxLayout(gbDescripcion))->addWidget(meDescripcion);
-    bbAceptar = new QPushButton(this);
-    bbAceptar->setObjectName(QStringLiteral("bbAceptar"));
-    bbAceptar->setDefault(true);
-    bbAceptar->setMinimumWidth(90);
-    connect(bbAceptar, &QPushButton::clicked, this, [this] {
-        bbAceptar->setEnabled(false);
-        accept();
-    });
-
-    auto *pie = new QHBoxLayout;
-    pie->addStretch(1);
-    pie->addWidget(bbAceptar);
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 10, 10, 10);
-    columna->addWidget(lbInstrucciones);
-    columna->addLayout(tipos);
-    columna->addWidget(gbDescripcion, 1);
-    columna->addLayout(pie);
-    setFixedSize(520, 400);
-
-    rbTipo[0]->setChecked(true);
-    retraducir();
-    i18n::onLanguageChange(this, [this] { retraducir(); });
+    Traducir();
 }
 
 QString TFormComprasRecepcionesFichaInfo::Descripcion(int posicion)
@@ -87,14 +39,7 @@ QString TFormComprasRecepcionesFichaInfo::Descripcion(int posicion)
     }
 }
 
-void TFormComprasRecepcionesFichaInfo::mostrarTipo()
-{
-    for (int i = 0; i < 4; ++i)
-        if (rbTipo[i]->isChecked())
-            meDescripcion->setPlainText(Descripcion(i));
-}
-
-void TFormComprasRecepcionesFichaInfo::retraducir()
+void TFormComprasRecepcionesFichaInfo::rotular()
 {
     setWindowTitle(tr("Tipos de Albaranes"));
     lbInstrucciones->setText(tr("Seleccione el tipo de albarán para visualizar una breve descripción"));
@@ -103,8 +48,6 @@ void TFormComprasRecepcionesFichaInfo::retraducir()
                              tr("De Obra a Proveedor (Devoluciones)"), tr("De Almacén a Proveedor (Devoluciones)")};
     for (int i = 0; i < 4; ++i)
         rbTipo[i]->setText(tipos[i]);
-    bbAceptar->setText(tr("Aceptar"));
-    mostrarTipo();
 }
 
 void TFormComprasRecepcionesFichaInfo::Mostrar(QWidget *parent)

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QGroupBox;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
+#include "purchasing/comun/infotipos.h"
 
 namespace kuvo::purchasing {
 
 // "Tipos de Albaranes": what each of the four note types records.
-class TFormComprasRecepcionesFichaInfo : public QDialog {
+class TFormComprasRecepcionesFichaInfo : public InfoTipos {
     Q_OBJECT
 
 public:
@@ -22,15 +16,9 @@ public:
     // The description of the type at list position `posicion` (0 to 3).
     static QString Descripcion(int posicion);
 
-    QLabel *lbInstrucciones = nullptr;
-    QRadioButton *rbTipo[4] = {};
-    QGroupBox *gbDescripcion = nullptr;
-    QPlainTextEdit *meDescripcion = nullptr;
-    QPushButton *bbAceptar = nullptr;
-
 private:
-    void retraducir();
-    void mostrarTipo();
+    void rotular() override;
+    QString descripcion(int posicion) const override { return Descripcion(posicion); }
 };
 
 } // namespace kuvo::purchasing

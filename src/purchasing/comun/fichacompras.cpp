@@ -9,6 +9,8 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -36,6 +38,29 @@ void Montar(QDialog &ficha, QLayout *cabecera, std::initializer_list<QPushButton
     columna->addWidget(lineas, 1);
     columna->addLayout(pie);
     ficha.resize(1080, 600);
+}
+
+QLabel *Etiqueta(QWidget *ficha, const char *nombre)
+{
+    auto *l = new QLabel(ficha);
+    l->setObjectName(QLatin1String(nombre));
+    return l;
+}
+
+QLineEdit *Caja(QWidget *ficha, const char *nombre, bool soloLectura)
+{
+    auto *e = new QLineEdit(ficha);
+    e->setObjectName(QLatin1String(nombre));
+    e->setReadOnly(soloLectura);
+    return e;
+}
+
+QPushButton *Boton(QWidget *ficha, const char *nombre)
+{
+    auto *b = new QPushButton(ficha);
+    b->setObjectName(QLatin1String(nombre));
+    b->setAutoDefault(false);
+    return b;
 }
 
 const QStringList &Unidades()

@@ -8,8 +8,11 @@
 #include <initializer_list>
 
 class QDialog;
+class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace kuvo::db {
 class MemDataset;
@@ -28,6 +31,11 @@ namespace ficha_compras {
 // cancel on the right.
 void Montar(QDialog &ficha, QLayout *cabecera, std::initializer_list<QPushButton *> botonesLinea,
             ui::DataGrid *lineas, QPushButton *imprimir, QPushButton *registrar, QPushButton *cancelar);
+
+// The records' named widgets: a label, a text box and a button that is never the default.
+QLabel *Etiqueta(QWidget *ficha, const char *nombre);
+QLineEdit *Caja(QWidget *ficha, const char *nombre, bool soloLectura);
+QPushButton *Boton(QWidget *ficha, const char *nombre);
 
 // The units offered, in the records' order; the last three are stored cut to four letters.
 const QStringList &Unidades();

@@ -313,7 +313,7 @@ void DocumentosStock::borrar(Sesion &s, int idMovAlmacen, const OpcionesReversio
     QVector<LineaDocumentoStock> lineas;
     {
         db::SqlStatement lin("SELECT BdMat, Material, DescMaterial, Cantidad, StockActual, StockCorrecto, "
-                             "PedidoAsociado, LinPedidoAsociado FROM BD_MOVSALMACENLIN WHERE IdMovAlmacen = :n "
+                             "PedidoAsociado, LinPedidoAsociado, Total FROM BD_MOVSALMACENLIN WHERE IdMovAlmacen = :n "
                              "ORDER BY IdMovAlmacen, IdLinMovAlmacen");
         QSqlQuery q = m_c.exec(lin.bind("n", idMovAlmacen));
         while (q.next()) {
@@ -326,19 +326,24 @@ void DocumentosStock::borrar(Sesion &s, int idMovAlmacen, const OpcionesReversio
             l.stockCorrecto = q.value(5).toDouble();
             l.pedido = q.value(6).toInt();
             l.linPedido = q.value(7).toInt();
+            l.total = q.value(8).toDouble();
             lineas.push_back(l);
         }
     }
 
     for (const LineaDocumentoStock &l : lineas) {
         const double q = cantidadMovida(tipo, l);
+        // A row made by the reversal: a transfer's at the line's unit cost, a count's at 0.
+        const double costeCreada =
+            !esRegularizacion(tipo) && l.cantidad > Margen ? RedondearValor(l.total / l.cantidad, 100) : 0;
         if (origen.esLugar()) {
             if (!s.sumar(origen, l.bdMat, l.material, q) && opciones.crearFilasAusentes)
-                s.insertarFila(origen, l.bdMat, l.material, q, 0);
+                s.insertarFila(origen, l.bdMat, l.material, esRegularizacion(tipo) ? -l.stockCorrecto : q,
+                               costeCreada);
         }
         if (destino.esLugar()) {
             if (!s.restar(destino, l.bdMat, l.material, q) && opciones.crearFilasAusentes)
-                s.insertarFila(destino, l.bdMat, l.material, -q, 0);
+                s.insertarFila(destino, l.bdMat, l.material, -q, costeCreada);
             if (opciones.comprobarStock)
                 s.retirado(destino, l.bdMat, l.material, l.descMaterial);
             if (l.pedido != 0)

@@ -97,11 +97,13 @@ public:
 
     // How a reversal treats the stock it takes back. A note's reversal checks that no row
     // it withdraws from ends below zero or is missing; an internal movement's deletion keeps
-    // the negative result and makes the rows it puts back into when they are missing.
+    // the negative result and makes the rows it puts back into when they are missing: a
+    // transfer's at the line's unit cost, a count's with minus the counted stock at cost 0.
     struct OpcionesReversion {
         bool comprobarStock = true;
         bool crearFilasAusentes = false;
     };
+    static OpcionesReversion ReversionMovimiento() { return {false, true}; }
 
     // Registers a new document under the next shared number and returns that number.
     int Registrar_Documento(const DocumentoStock &doc);

@@ -73,17 +73,9 @@ protected:
     }
     void fila(const LugarStock &l, const QString &material, double stock, double coste)
     {
-        db::SqlStatement s("INSERT INTO BD_STOCKS (Almacen, Proyecto, BdMat, CodMat, StockMinimo, StockDisponible, "
-                           "CosteMedio, ELIMINADO) VALUES (:a, :p, 1, :m, 0, :s, :c, FALSE)");
-        db().execute(s.bind("a", l.almacen).bind("p", l.proyecto).bind("m", material).bind("s", stock).bind("c", coste));
+        filaStock(db(), l, material, stock, coste);
     }
-    // Stock and average of a row; an empty list when there is none.
-    QVariantList stock(const LugarStock &l, const QString &material)
-    {
-        db::SqlStatement s("SELECT StockDisponible, CosteMedio FROM BD_STOCKS WHERE Almacen = :a AND Proyecto = :p "
-                           "AND BdMat = 1 AND CodMat = :m");
-        return db().firstRow(s.bind("a", l.almacen).bind("p", l.proyecto).bind("m", material));
-    }
+    QVariantList stock(const LugarStock &l, const QString &material) { return leerStock(db(), l, material); }
     double disponible(const LugarStock &l, const QString &m) { return stock(l, m).value(0).toDouble(); }
     double coste(const LugarStock &l, const QString &m) { return stock(l, m).value(1).toDouble(); }
     int contar(const char *tabla)
