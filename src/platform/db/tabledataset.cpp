@@ -131,7 +131,12 @@ void TableDataset::setMasterValues(const QStringList &detailNames, const QVarian
 
 SqlStatement TableDataset::selectStatement() const
 {
-    QString sql = QStringLiteral("SELECT ") + (m_columns.isEmpty() ? QStringLiteral("*") : m_columns.join(QStringLiteral(", ")))
+    if (m_columns.isEmpty() && hasColumnSources())
+        throw DbError(ErrorKind::Other, QStringLiteral("The table %1 is not declared: its columns have no sources.").arg(m_tableName));
+    QStringList items;
+    for (const QString &c : m_columns)
+        items << selectItem(c);
+    QString sql = QStringLiteral("SELECT ") + (items.isEmpty() ? QStringLiteral("*") : items.join(QStringLiteral(", ")))
         + QStringLiteral(" FROM ") + m_tableName;
     QStringList where;
     SqlStatement s;
