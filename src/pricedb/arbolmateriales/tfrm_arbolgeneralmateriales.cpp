@@ -60,12 +60,13 @@ db::Connection &conexion()
 // to other trees), and the rows of BD_MATERIALES by family, under the same names for the grid.
 QString sqlFiebdc()
 {
-    const QString n = QStringLiteral("BD_FIEBDCNODOS");
-    return QStringLiteral("SELECT IDBD, CODIGO, UNIDAD, %1 AS DESCNODO, PRECIO AS PRECIONODO, CRMATEXCEL AS MERMAS, TIPO, "
-                          "%2, REND_MO, CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, FICHEROSADJUNTOS "
-                          "FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p AND TIPO IN (20, 30) "
-                          "ORDER BY CODIGO")
-        .arg(SqlTextoNodo(TextoNodo::Descripcion, n), SqlColumnaTextoNodo(TextoNodo::Parametrica, n));
+    const QString n = QStringLiteral("n");
+    return QStringLiteral("SELECT n.IDBD, n.CODIGO, n.UNIDAD, %1 AS DESCNODO, n.PRECIO AS PRECIONODO, n.CRMATEXCEL AS MERMAS, "
+                          "n.TIPO, %2 AS PARAMETRICA, n.REND_MO, n.CostUdMedAux, n.CostUdMo, n.CostUdMat, n.CostUdMaq, "
+                          "n.FICHEROSGRAFICOS, n.FICHEROSADJUNTOS FROM BD_FIEBDCNODOS n %3 WHERE n.IDBD = :b AND "
+                          "n.TIPONODO = 1 AND n.CODIGOPADRE = :p AND n.TIPO IN (20, 30) ORDER BY n.CODIGO")
+        .arg(SqlTextoNodoUnido(TextoNodo::Descripcion, n), SqlTextoNodoUnido(TextoNodo::Parametrica, n),
+             SqlUnirTextosNodo(n));
 }
 const char *const SqlKuvo =
     "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, PRECIO, CR_MAT AS MERMAS, NUM_MATERIAL "

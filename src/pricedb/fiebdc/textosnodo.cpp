@@ -32,6 +32,19 @@ QString SqlTextoNodo(TextoNodo texto, const QString &nodo)
         .arg(guardado, nodo, c);
 }
 
+QString SqlUnirTextosNodo(const QString &nodo)
+{
+    return QStringLiteral("LEFT JOIN BD_FIEBDCTEXTOS txu ON txu.IDBD = %1.IDBD AND txu.CODIGO = %1.CODIGO").arg(nodo);
+}
+
+QString SqlTextoNodoUnido(TextoNodo texto, const QString &nodo)
+{
+    const QString c = columna(texto);
+    return texto == TextoNodo::Descripcion
+               ? QStringLiteral("COALESCE(txu.DESCRIPCION, txu.TEXTO, %1.DESCRIPCION)").arg(nodo)
+               : QStringLiteral("COALESCE(txu.%1, %2.%1)").arg(c, nodo);
+}
+
 QString SqlColumnaTextoNodo(TextoNodo texto, const QString &nodo)
 {
     return SqlTextoNodo(texto, nodo) + QStringLiteral(" AS ") + columna(texto);

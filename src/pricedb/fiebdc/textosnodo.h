@@ -20,6 +20,10 @@ enum class TextoNodo { Texto, Descripcion, Parametrica };
 QString SqlTextoNodo(TextoNodo texto, const QString &nodo);
 // The same under the column's own name: "(…) AS DESCRIPCION".
 QString SqlColumnaTextoNodo(TextoNodo texto, const QString &nodo);
+// The same for a statement that joins the concepts' texts once (SqlUnirTextosNodo after the node's
+// table): one look-up a row whatever the texts it reads.
+QString SqlUnirTextosNodo(const QString &nodo);
+QString SqlTextoNodoUnido(TextoNodo texto, const QString &nodo);
 // Every column of the node, in stored order, its texts read so: a "SELECT *" of the node.
 QString SqlColumnasNodo(const QString &nodo);
 // A dataset over BD_FIEBDCNODOS reads the three so, under their own names (they are then read only).

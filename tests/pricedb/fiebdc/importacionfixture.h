@@ -75,18 +75,21 @@ protected:
             l << q.value(0).toString() + u'>' + q.value(1).toString();
         return l;
     }
-    // A column of the concept's node; its texts as the readers take them.
+    // A column of a node read as `n`; its texts as the readers take them.
+    static QString columnaNodo(const char *columna)
+    {
+        const QString c = QLatin1String(columna), n = QStringLiteral("n");
+        return c == u"TEXTO"         ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Texto, n)
+               : c == u"DESCRIPCION" ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Descripcion, n)
+               : c == u"PARAMETRICA" ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Parametrica, n)
+                                     : c;
+    }
     QVariant nodo(int base, const QString &codigo, const char *columna)
     {
-        const QString c = QLatin1String(columna);
-        const QString leida = c == u"TEXTO"         ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Texto, QStringLiteral("n"))
-                              : c == u"DESCRIPCION" ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Descripcion, QStringLiteral("n"))
-                              : c == u"PARAMETRICA" ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Parametrica, QStringLiteral("n"))
-                                                    : c;
-        return db().scalar(
-            db::SqlStatement(QStringLiteral("SELECT %1 FROM BD_FIEBDCNODOS n WHERE IDBD = :b AND CODIGO = :c").arg(leida))
-                .bind("b", base)
-                .bind("c", codigo));
+        return db().scalar(db::SqlStatement(QStringLiteral("SELECT %1 FROM BD_FIEBDCNODOS n WHERE IDBD = :b AND CODIGO = :c")
+                                                .arg(columnaNodo(columna)))
+                               .bind("b", base)
+                               .bind("c", codigo));
     }
     QVariant linea(int base, const QString &padre, const QString &codigo, const char *columna)
     {
