@@ -193,6 +193,8 @@ void TFrm_ArbolGeneral::crearDatos()
     taOperaciones = new db::TableDataset(c, QStringLiteral("BD_FIEBDCNODOS"), this);
     taOperaciones->setObjectName(QStringLiteral("taOperaciones"));
     taOperaciones->setIndexFields(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE;CODIGO"));
+    // Its long text nobody reads here; the description and definition come from the concept's texts.
+    taOperaciones->excludeColumns(QStringLiteral("TEXTO"));
     LeerTextosNodo(*taOperaciones);
     camposCalculados(*taOperaciones);
     taOperaciones->onCalcFields = [this](db::Dataset &d) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/schema.h"
 #include "platform/db/sqldataset.h"
+#include "platform/db/tabledataset.h"
 
 #include <stdexcept>
 
@@ -74,6 +75,14 @@ void LeerTextosNodo(db::SqlDataset &nodos)
     const QString tabla = QStringLiteral("BD_FIEBDCNODOS");
     for (TextoNodo t : {TextoNodo::Texto, TextoNodo::Descripcion, TextoNodo::Parametrica})
         nodos.setColumnSource(columna(t), SqlTextoNodo(t, tabla));
+}
+
+void LeerTextosNodo(db::TableDataset &nodos)
+{
+    const QString tabla = QStringLiteral("BD_FIEBDCNODOS");
+    nodos.setSourceJoin(SqlUnirTextosNodo(tabla));
+    for (TextoNodo t : {TextoNodo::Texto, TextoNodo::Descripcion, TextoNodo::Parametrica})
+        nodos.setColumnSource(columna(t), SqlTextoNodoUnido(t, tabla));
 }
 
 QStringList ColumnasTextosFiebdc()

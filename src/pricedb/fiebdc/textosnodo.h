@@ -5,6 +5,7 @@
 
 namespace kuvo::db {
 class SqlDataset;
+class TableDataset;
 } // namespace kuvo::db
 
 namespace kuvo::pricedb {
@@ -26,8 +27,10 @@ QString SqlUnirTextosNodo(const QString &nodo);
 QString SqlTextoNodoUnido(TextoNodo texto, const QString &nodo);
 // Every column of the node, in stored order, its texts read so: a "SELECT *" of the node.
 QString SqlColumnasNodo(const QString &nodo);
-// A dataset over BD_FIEBDCNODOS reads the three so, under their own names (they are then read only).
+// A dataset over BD_FIEBDCNODOS reads the three so, under their own names (they are then read only);
+// a table through one join.
 void LeerTextosNodo(db::SqlDataset &nodos);
+void LeerTextosNodo(db::TableDataset &nodos);
 
 // The columns the import writes a concept's texts with. Its description is left empty where it is
 // the long text, which is then read in its place.

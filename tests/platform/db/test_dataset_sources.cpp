@@ -78,6 +78,29 @@ TEST(DatasetColumnSources, ATableReadsTheColumnFromEitherPlaceAndNeverWritesIt)
     EXPECT_EQ(t.field("RESUMEN").asString().size(), 5000);
 }
 
+TEST(DatasetColumnSources, ATableReadsThemThroughOneJoinWithItsRangesAndOrder)
+{
+    auto c = conTextos();
+    TableDataset t(*c, QStringLiteral("DSX_PARTIDA"));
+    t.setSourceJoin(QStringLiteral("LEFT JOIN DSX_TEXTOS t ON t.IDPRESUP = DSX_PARTIDA.IDPRESUP AND t.CODIGO = DSX_PARTIDA.CODIGO"));
+    t.setColumnSource(QStringLiteral("RESUMEN"), QStringLiteral("COALESCE(t.RESUMEN, DSX_PARTIDA.RESUMEN)"));
+    t.setIndexFields(QStringLiteral("IDPRESUP;CODIGO"));
+    t.setKeyFields(QStringLiteral("IDPRESUP;CODIGO"));
+    ASSERT_TRUE(t.open());
+    EXPECT_EQ(resumenes(t), (QStringList{QStringLiteral("Par"), QStringLiteral("xxx"), QStringLiteral("Par")}));
+    ASSERT_TRUE(t.setRange({1, codigo(2)}, {1, codigo(3)}));
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.field("RESUMEN").asString().size(), 5000);
+    // The table's own columns are written as before.
+    ASSERT_TRUE(t.edit());
+    t.field("CANTIDAD").setValue(9.0);
+    ASSERT_TRUE(t.post());
+    EXPECT_DOUBLE_EQ(c->scalar(SqlStatement("SELECT CANTIDAD FROM DSX_PARTIDA WHERE CODIGO = :c").bind("c", codigo(2))).toDouble(),
+                     9.0);
+    EXPECT_TRUE(c->scalar(SqlStatement("SELECT RESUMEN FROM DSX_PARTIDA WHERE CODIGO = :c").bind("c", codigo(2))).isNull());
+    EXPECT_THROW(t.setSourceJoin(QString()), DbError) << "chosen while closed";
+}
+
 TEST(DatasetColumnSources, ARowWithoutAKeyIsWrittenByItsOtherValuesAndNeverWithoutIt)
 {
     auto c = test::connect(test::freshDatabase());
