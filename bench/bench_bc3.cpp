@@ -111,12 +111,17 @@ struct Fixture : bench::BenchCore {
                                                       "PRECIO, TIPO, FACTOR, RENDIMIENTO, PARAMETRICA, FICHEROSGRAFICOS, "
                                                       "FICHEROSADJUNTOS")
                                            .split(QStringLiteral(", ")));
+        // A concept's texts once, beside its node: the description only where it is not the long text.
+        bench::InsercionMultiple textos(c.database(), QStringLiteral("BD_FIEBDCTEXTOS"),
+                                        QStringLiteral("IDBD, CODIGO, TEXTO, DESCRIPCION, PARAMETRICA").split(QStringLiteral(", ")));
         int concepto = 0;
         const auto texto = [&]() { return concepto++ % 10 == 0 ? textoLargo(concepto) : QString(); };
         const auto fila = [&](const QString &codigo, const QString &padre, const QString &resumen, int tipoNodo,
                               const QString &unidad, double precio, int tipo, const QString &t) {
-            nodo.add({BaseDesnuda, codigo, padre, resumen, t, t.isEmpty() ? resumen : t, tipoNodo, unidad, precio, tipo,
-                      QString(), 0.0, 0.0, 0.0, 0.0, 0.0, QString(), QString()});
+            nodo.add({BaseDesnuda, codigo, padre, resumen, QVariant(), QVariant(), tipoNodo, unidad, precio, tipo,
+                      QVariant(), 0.0, 0.0, 0.0, 0.0, 0.0, QString(), QString()});
+            textos.add({BaseDesnuda, codigo, t.isEmpty() ? QVariant() : QVariant(t), t.isEmpty() ? QVariant(resumen) : QVariant(),
+                        QVariant()});
         };
         fila(QStringLiteral("OBRA"), QString(), QStringLiteral("Base generada"), 0, QString(), 0, 0, QString());
         for (int c = 0; c < Capitulos; ++c)
@@ -137,6 +142,7 @@ struct Fixture : bench::BenchCore {
                  QStringLiteral("h"), 1 + k % 50, 10 * (1 + k % 3), texto());
         nodo.flush();
         linea.flush();
+        textos.flush();
         tx.commit();
     }
 
@@ -145,7 +151,8 @@ struct Fixture : bench::BenchCore {
         db::Connection &c = dm->dbKuvoConst2();
         db::Transaction tx(c);
         for (const char *sql : {"DELETE FROM BD_FIEBDCHOJAS WHERE IDBD = :b", "DELETE FROM BD_FIEBDCNODOS WHERE IDBD = :b",
-                                "DELETE FROM BD_FIEBDCIMPORTADAS WHERE IDBD = :b", "DELETE FROM BD_FIEBDCBD WHERE ID = :b"})
+                                "DELETE FROM BD_FIEBDCTEXTOS WHERE IDBD = :b", "DELETE FROM BD_FIEBDCIMPORTADAS WHERE IDBD = :b",
+                                "DELETE FROM BD_FIEBDCBD WHERE ID = :b"})
             c.execute(db::SqlStatement(sql).bind("b", base));
         tx.commit();
     }
@@ -161,7 +168,8 @@ struct Fixture : bench::BenchCore {
             .add("items", n("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b AND TIPONODO = 1"))
             .add("lines", n("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = :b"))
             .add("kinds", n("SELECT SUM(TIPO) FROM BD_FIEBDCHOJAS WHERE IDBD = :b"))
-            .add("texts", n("SELECT SUM(LENGTH(TEXTO)) FROM BD_FIEBDCNODOS WHERE IDBD = :b"));
+            .add("texts", n("SELECT SUM(LENGTH(TEXTO)) FROM BD_FIEBDCTEXTOS WHERE IDBD = :b"))
+            .add("descriptions", n("SELECT COUNT(*) FROM BD_FIEBDCTEXTOS WHERE IDBD = :b AND DESCRIPCION IS NOT NULL"));
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/entregados/cargadatosentregados.h"
 #include "core/lineas/tdatabasedm.h"
+#include "platform/db/connection.h"
+#include "platform/db/sqlstatement.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include "nucleotest.h"
@@ -33,6 +35,20 @@ protected:
     void insertar(const QString &tabla, const QString &columnas, const QVariantList &valores)
     {
         insertRow(db(), tabla, columnas, valores);
+    }
+
+    // The texts of a base's nodes moved to one row per concept, as an import stores them now: the
+    // readers must show the same (the description left empty where it is the long text).
+    void textosUnaVez(int base)
+    {
+        db().execute(db::SqlStatement("INSERT INTO BD_FIEBDCTEXTOS (IDBD, CODIGO, TEXTO, DESCRIPCION, PARAMETRICA) "
+                                      "SELECT IDBD, CODIGO, MAX(TEXTO), CASE WHEN MAX(TEXTO) = MAX(DESCRIPCION) THEN NULL "
+                                      "ELSE MAX(DESCRIPCION) END, MAX(PARAMETRICA) FROM BD_FIEBDCNODOS WHERE IDBD = :b "
+                                      "GROUP BY IDBD, CODIGO")
+                         .bind(QStringLiteral("b"), base));
+        db().execute(db::SqlStatement("UPDATE BD_FIEBDCNODOS SET TEXTO = NULL, DESCRIPCION = NULL, PARAMETRICA = NULL "
+                                      "WHERE IDBD = :b")
+                         .bind(QStringLiteral("b"), base));
     }
 
     std::unique_ptr<core::TDatabaseDm> lineas;

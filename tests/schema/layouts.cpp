@@ -194,6 +194,11 @@ const std::vector<TableLayout> &tableLayouts()
          "",
          {{"CODIGO", "IDBD;CODIGO;CODIGOPADRE"}, {"CODIGOPADRE", "IDBD;CODIGOPADRE;CODIGO"},
           {"TIPONODO", "IDBD;TIPONODO;CODIGOPADRE;CODIGO"}}},
+        // An imported concept's texts, once (not in the Parts: the nodes of older bases keep theirs).
+        {"BD_FIEBDCTEXTOS",
+         "IDBD CODIGO TEXTO DESCRIPCION PARAMETRICA",
+         "IDBD;CODIGO",
+         {}},
         {"BD_FIEBDCHOJAS",
          "IDBD CODIGO CODIGOPADRE RESUMEN TEXTO DESCRIPCION UNIDAD PRECIO TIPO FACTOR RENDIMIENTO PARAMETRICA "
          "CODIGOVAL CODIGOOPUSU FICHEROSGRAFICOS FICHEROSADJUNTOS",

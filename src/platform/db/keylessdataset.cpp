@@ -4,6 +4,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/locks.h"
 #include "platform/db/money.h"
+#include "platform/db/schema.h"
 #include "platform/db/transaction.h"
 
 namespace kuvo::db {
@@ -75,7 +76,18 @@ void KeylessDataset::setMasterValues(const QStringList &detailNames, const QVari
 
 SqlStatement KeylessDataset::selectStatement() const
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + updateTable();
+    QString lista = QStringLiteral("*");
+    if (hasColumnSources()) {
+        const TableDecl *decl = SchemaRegistry::instance().table(updateTable());
+        if (!decl)
+            throw DbError(ErrorKind::Other,
+                          QStringLiteral("The table %1 is not declared: its columns have no sources.").arg(updateTable()));
+        QStringList items;
+        for (const ColumnDecl &c : decl->columns)
+            items << selectItem(c.name);
+        lista = items.join(QStringLiteral(", "));
+    }
+    QString sql = QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + updateTable();
     SqlStatement s;
     QStringList where;
     addEquals(where, s, m_columns, m_values, "c");
@@ -142,6 +154,11 @@ int KeylessDataset::identicalRows(const QVariant *row)
 
 void KeylessDataset::insertRow(const QVariant *row, int times)
 {
+    // A column read from elsewhere would come back without its stored value.
+    if (hasColumnSources())
+        throw DbError(ErrorKind::Other,
+                      QStringLiteral("Rows of %1 alike but for a column read from elsewhere cannot be told apart.")
+                          .arg(updateTable()));
     QString names, marks;
     SqlStatement s;
     QVariantList values;

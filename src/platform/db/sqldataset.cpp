@@ -72,6 +72,23 @@ void SqlDataset::setUpdateTarget(const QString &table, const QStringList &keyFie
     m_reread = SqlStatement();
 }
 
+void SqlDataset::setColumnSource(const QString &column, const QString &expression)
+{
+    if (isActive())
+        throw DbError(ErrorKind::Other, QStringLiteral("The columns of %1 are chosen while it is closed.").arg(m_table));
+    if (!isPlainIdentifier(column) || expression.trimmed().isEmpty())
+        throw DbError(ErrorKind::Other, QStringLiteral("Not a column and its source: %1").arg(column));
+    if (m_keyFields.contains(column, Qt::CaseInsensitive))
+        throw DbError(ErrorKind::Other, QStringLiteral("The key column %1 of %2 is read as stored.").arg(column, m_table));
+    m_sources.insert(column.toUpper(), expression);
+}
+
+QString SqlDataset::selectItem(const QString &column) const
+{
+    const auto it = m_sources.constFind(column.toUpper());
+    return it == m_sources.constEnd() ? column : u'(' + *it + QStringLiteral(") AS ") + column;
+}
+
 const QSet<QString> &SqlDataset::baseColumns()
 {
     if (!m_baseColumnsKnown) {
@@ -146,6 +163,7 @@ void SqlDataset::openSource(std::vector<FieldDef> &dataFields)
             }
         }
         d.writable = !m_table.isEmpty() && isPlainIdentifier(d.name) && base.contains(d.name.toUpper())
+            && !m_sources.contains(d.name.toUpper())
             && (f.tableName().isEmpty() || f.tableName().compare(m_table, Qt::CaseInsensitive) == 0);
         dataFields.push_back(d);
     }

@@ -31,12 +31,21 @@ public:
     // the datasets do it themselves before they open or write.
     static void finishLazyReads(Connection &connection);
 
+    // A column of the update table read through an SQL expression of the code's own (never text
+    // built from values; it may name the table's own columns as <table>.<column>), under the
+    // column's name: for a value kept in another table, or in one of two places. Such a column
+    // is read only: never written back nor used to find a row again. Set while closed.
+    void setColumnSource(const QString &column, const QString &expression);
+
 protected:
     SqlDataset(Connection &connection, QObject *parent);
 
     virtual SqlStatement selectStatement() const = 0;
     // Throws DbError for names that are not plain identifiers.
     void setUpdateTarget(const QString &table, const QStringList &keyFields);
+    bool hasColumnSources() const { return !m_sources.isEmpty(); }
+    // What the select list reads a column as: the column, or its source named as it.
+    QString selectItem(const QString &column) const;
 
     void openSource(std::vector<FieldDef> &dataFields) override;
     void closeSource() override;
@@ -64,6 +73,7 @@ private:
     QString m_table;
     QStringList m_keyFields;
     QSet<QString> m_baseColumns; // upper case
+    QHash<QString, QString> m_sources; // column in upper case -> its expression
     bool m_baseColumnsKnown = false;
     std::vector<int> m_keyIndex;
 

@@ -90,6 +90,13 @@ void TableDataset::readOnlyColumns(const QString &fields)
     });
 }
 
+void TableDataset::setSourceJoin(const QString &join)
+{
+    if (isActive())
+        throw DbError(ErrorKind::Other, QStringLiteral("The columns of %1 are chosen while it is closed.").arg(m_tableName));
+    m_join = join.trimmed();
+}
+
 void TableDataset::checkRange(const QVariantList &start, const QVariantList &end) const
 {
     if (start.size() != end.size() || start.isEmpty() || start.size() > orderColumns().size())
@@ -131,13 +138,24 @@ void TableDataset::setMasterValues(const QStringList &detailNames, const QVarian
 
 SqlStatement TableDataset::selectStatement() const
 {
-    QString sql = QStringLiteral("SELECT ") + (m_columns.isEmpty() ? QStringLiteral("*") : m_columns.join(QStringLiteral(", ")))
+    if (m_columns.isEmpty() && (hasColumnSources() || !m_join.isEmpty()))
+        throw DbError(ErrorKind::Other, QStringLiteral("The table %1 is not declared: its columns have no sources.").arg(m_tableName));
+    // Beside a join the table's own columns go by its name.
+    const QString propia = m_join.isEmpty() ? QString() : m_tableName + u'.';
+    QStringList items;
+    for (const QString &c : m_columns) {
+        const QString item = selectItem(c);
+        items << (item == c ? propia + c : item);
+    }
+    QString sql = QStringLiteral("SELECT ") + (items.isEmpty() ? QStringLiteral("*") : items.join(QStringLiteral(", ")))
         + QStringLiteral(" FROM ") + m_tableName;
+    if (!m_join.isEmpty())
+        sql += u' ' + m_join;
     QStringList where;
     SqlStatement s;
     QList<QPair<QString, QVariant>> binds;
     for (qsizetype i = 0; i < m_linkColumns.size(); ++i) {
-        where << QStringLiteral("%1 = :m%2").arg(m_linkColumns[i]).arg(i);
+        where << QStringLiteral("%1%2 = :m%3").arg(propia, m_linkColumns[i]).arg(i);
         binds.append({QStringLiteral("m%1").arg(i), m_linkValues.value(i)});
     }
     if (!m_rangeStart.isEmpty()) {
@@ -148,7 +166,7 @@ SqlStatement TableDataset::selectStatement() const
         QStringList cols, lo, hi;
         const QStringList index = orderColumns();
         for (qsizetype i = 0; i < n; ++i) {
-            cols << index[i];
+            cols << propia + index[i];
             lo << QStringLiteral(":s%1").arg(i);
             hi << QStringLiteral(":e%1").arg(i);
             binds.append({QStringLiteral("s%1").arg(i), m_rangeStart[i]});
@@ -170,9 +188,11 @@ SqlStatement TableDataset::selectStatement() const
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     QStringList order = orderColumns();
-    if (m_descending && !m_index.isEmpty())
-        for (QString &c : order)
+    for (QString &c : order) {
+        c.prepend(propia);
+        if (m_descending && !m_index.isEmpty())
             c += QStringLiteral(" DESC");
+    }
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     s.setText(sql);

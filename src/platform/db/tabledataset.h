@@ -26,6 +26,9 @@ public:
     void excludeColumns(const QString &fields);
     // Reads only the key and the columns named ("A;B"), in the table's order; set while closed.
     void readOnlyColumns(const QString &fields);
+    // A join of the code's own ("LEFT JOIN T x ON x.K = <table>.K") that the column sources may
+    // read from: one look-up a row for them all. The table's own columns are then named with it.
+    void setSourceJoin(const QString &join);
 
     // Rows whose first index (or key) columns equal the values, or lie between start and end
     // (compared as a whole, column by column). An open table goes to its first row.
@@ -52,6 +55,7 @@ private:
     QVariantList m_rangeEnd;
     QStringList m_linkColumns;
     QVariantList m_linkValues;
+    QString m_join;
 };
 
 } // namespace kuvo::db

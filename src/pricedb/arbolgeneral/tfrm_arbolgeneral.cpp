@@ -18,6 +18,7 @@
 #include "pricedb/descomposicion/vistadescompuesto.h"
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/dialogos/tptofiebdcarbolbuscarform.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/intercambio/tfrm_guardarzzz.h"
 #include "pricedb/operaciones/avisosbaseprecios.h"
@@ -192,6 +193,9 @@ void TFrm_ArbolGeneral::crearDatos()
     taOperaciones = new db::TableDataset(c, QStringLiteral("BD_FIEBDCNODOS"), this);
     taOperaciones->setObjectName(QStringLiteral("taOperaciones"));
     taOperaciones->setIndexFields(QStringLiteral("IDBD;TIPONODO;CODIGOPADRE;CODIGO"));
+    // Its long text nobody reads here; the description and definition come from the concept's texts.
+    taOperaciones->excludeColumns(QStringLiteral("TEXTO"));
+    LeerTextosNodo(*taOperaciones);
     camposCalculados(*taOperaciones);
     taOperaciones->onCalcFields = [this](db::Dataset &d) {
         // The parametric item last evaluated shows what its options gave.

@@ -2,15 +2,19 @@
 
 #include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
+#include "pricedb/fiebdc/textosnodo.h"
 
 namespace kuvo::pricedb {
 namespace {
 
 // A FIEBDC item's summary is what is searched; the grid shows its long text.
-const char *const SqlFIEBDC =
-    "SELECT CODIGO, UNIDAD, DESCRIPCION, PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = :base "
-    "AND (UPPER(RESUMEN) LIKE :contiene ESCAPE '\\' OR UPPER(CODIGO) LIKE :empieza ESCAPE '\\') "
-    "AND TIPONODO = 1 AND TIPO = 10 ORDER BY CODIGO";
+QString sqlFiebdc()
+{
+    return QStringLiteral("SELECT CODIGO, UNIDAD, %1, PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = :base "
+                          "AND (UPPER(RESUMEN) LIKE :contiene ESCAPE '\\' OR UPPER(CODIGO) LIKE :empieza ESCAPE '\\') "
+                          "AND TIPONODO = 1 AND TIPO = 10 ORDER BY CODIGO")
+        .arg(SqlColumnaTextoNodo(TextoNodo::Descripcion, QStringLiteral("BD_FIEBDCNODOS")));
+}
 const char *const SqlUsuario =
     "SELECT CODIGO, UNIDAD, DESCRIPCION, PRECIO FROM BD_MANOOBRA "
     "WHERE (UPPER(DESCRIPCION) LIKE :contiene ESCAPE '\\' OR UPPER(CODIGO) LIKE :empieza ESCAPE '\\') "
@@ -32,7 +36,7 @@ void TFormArbolMOBuscar::retraducir()
 
 db::SqlStatement TFormArbolMOBuscar::Consulta(Modo modo, const QString &texto, int base)
 {
-    db::SqlStatement s(modo == Modo::FIEBDC ? SqlFIEBDC : SqlUsuario);
+    db::SqlStatement s(modo == Modo::FIEBDC ? sqlFiebdc() : QString::fromUtf8(SqlUsuario));
     s.bind(QStringLiteral("contiene"), db::containsPattern(texto, db::Wildcards::Active));
     s.bind(QStringLiteral("empieza"), db::prefixPattern(texto, db::Wildcards::Active));
     s.bindIfPresent(QStringLiteral("base"), base);

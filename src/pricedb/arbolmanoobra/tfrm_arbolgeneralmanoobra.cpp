@@ -18,6 +18,7 @@
 #include "pricedb/desglose/desglosekuvo.h"
 #include "pricedb/familias/familiasmateriales.h"
 #include "pricedb/familias/tformseleccionfamilia.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/listados/tformlistadosprecios.h"
 
@@ -183,6 +184,7 @@ void TFrm_ArbolGeneralManoObra::crearControles()
     taFiebdc = new db::KeylessDataset(m_conexion, QStringLiteral("BD_FIEBDCNODOS"), this);
     taFiebdc->setObjectName(QStringLiteral("taFiebdc"));
     taFiebdc->setOrder(QStringLiteral("CODIGO"));
+    LeerTextosNodo(*taFiebdc);
     taManoObra = new db::KeylessDataset(m_conexion, QStringLiteral("BD_MANOOBRA"), this);
     taManoObra->setObjectName(QStringLiteral("taManoObra"));
     taManoObra->setOrder(QStringLiteral("FAMILIA;CODIGO"));

@@ -14,6 +14,7 @@
 #include "pricedb/descomposicion/vistadescompuesto.h"
 #include "pricedb/familias/menumateriales.h"
 #include "pricedb/familias/tformarbolmatbuscar.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/importacionexcel/tfrm_arbolgeneralmaterialesimportarexcel.h"
 #include "pricedb/regulacion/thojaprecios.h"
@@ -57,10 +58,16 @@ db::Connection &conexion()
 
 // The materials and machinery of a chapter of a FIEBDC base (its labour and percentages belong
 // to other trees), and the rows of BD_MATERIALES by family, under the same names for the grid.
-const char *const SqlFiebdc =
-    "SELECT IDBD, CODIGO, UNIDAD, DESCRIPCION AS DESCNODO, PRECIO AS PRECIONODO, CRMATEXCEL AS MERMAS, TIPO, PARAMETRICA, REND_MO, "
-    "CostUdMedAux, CostUdMo, CostUdMat, CostUdMaq, FICHEROSGRAFICOS, FICHEROSADJUNTOS FROM BD_FIEBDCNODOS "
-    "WHERE IDBD = :b AND TIPONODO = 1 AND CODIGOPADRE = :p AND TIPO IN (20, 30) ORDER BY CODIGO";
+QString sqlFiebdc()
+{
+    const QString n = QStringLiteral("n");
+    return QStringLiteral("SELECT n.IDBD, n.CODIGO, n.UNIDAD, %1 AS DESCNODO, n.PRECIO AS PRECIONODO, n.CRMATEXCEL AS MERMAS, "
+                          "n.TIPO, %2 AS PARAMETRICA, n.REND_MO, n.CostUdMedAux, n.CostUdMo, n.CostUdMat, n.CostUdMaq, "
+                          "n.FICHEROSGRAFICOS, n.FICHEROSADJUNTOS FROM BD_FIEBDCNODOS n %3 WHERE n.IDBD = :b AND "
+                          "n.TIPONODO = 1 AND n.CODIGOPADRE = :p AND n.TIPO IN (20, 30) ORDER BY n.CODIGO")
+        .arg(SqlTextoNodoUnido(TextoNodo::Descripcion, n), SqlTextoNodoUnido(TextoNodo::Parametrica, n),
+             SqlUnirTextosNodo(n));
+}
 const char *const SqlKuvo =
     "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, PRECIO, CR_MAT AS MERMAS, NUM_MATERIAL "
     "FROM BD_MATERIALES WHERE 1 = 1 /*$IniUsuario*/ AND ESMANUAL = :manual /*$EndUsuario*/ "
@@ -198,7 +205,7 @@ void TFrm_ArbolGeneralMateriales::crearControles()
     TreeView1->canChangeSelection = [this] { return !m_cambiando; };
     connect(TreeView1, &ui::TreeView::currentNodeChanged, this, &TFrm_ArbolGeneralMateriales::TreeView1Change);
 
-    taOperaciones = new db::QueryDataset(m_conexion, db::SqlStatement(QString::fromLatin1(SqlFiebdc)), this);
+    taOperaciones = new db::QueryDataset(m_conexion, db::SqlStatement(sqlFiebdc()), this);
     taOperaciones->setObjectName(QStringLiteral("taOperaciones"));
     taOperacionesKuvo = new db::QueryDataset(m_conexion, db::SqlStatement(QString::fromLatin1(SqlKuvo)), this);
     taOperacionesKuvo->setObjectName(QStringLiteral("taOperacionesKuvo"));

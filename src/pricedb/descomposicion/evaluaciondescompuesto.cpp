@@ -8,6 +8,7 @@
 #include "platform/db/sqlstatement.h"
 #include "platform/ui/displaymask.h"
 #include "pricedb/calculo/tcalcparser.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/parametrica/toperacionparametrica.h"
 #include "pricedb/parametrica/tptofiebdcparametricafrm.h"
 
@@ -64,8 +65,10 @@ const EvaluadorDescompuesto::Nodo *EvaluadorDescompuesto::nodo(const QString &co
     auto it = m_nodos.find(codigo);
     if (it == m_nodos.end()) {
         QSqlQuery q = m_conexion.exec(
-            db::SqlStatement("SELECT PARAMETRICA, TIPO, PRECIO, UNIDAD, RESUMEN, DESCRIPCION FROM BD_FIEBDCNODOS "
-                             "WHERE IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
+            db::SqlStatement(QStringLiteral("SELECT %1, TIPO, PRECIO, UNIDAD, RESUMEN, %2 FROM BD_FIEBDCNODOS n "
+                                            "WHERE IDBD = :b AND CODIGO = :c ORDER BY CODIGOPADRE")
+                                 .arg(SqlTextoNodo(TextoNodo::Parametrica, QStringLiteral("n")),
+                                      SqlTextoNodo(TextoNodo::Descripcion, QStringLiteral("n"))))
                 .bind(QStringLiteral("b"), m_base)
                 .bind(QStringLiteral("c"), codigo));
         std::optional<Nodo> n;

@@ -3,14 +3,18 @@
 #include "platform/db/querydataset.h"
 #include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
+#include "pricedb/fiebdc/textosnodo.h"
 
 namespace kuvo::pricedb {
 namespace {
 
 // The text is matched in upper case against a description anywhere and a code from its start.
-const char *const SqlFIEBDC =
-    "SELECT * FROM BD_FIEBDCNODOS WHERE IDBD = :base AND TIPONODO = 1 "
-    "AND (UPPER(RESUMEN) LIKE :contiene ESCAPE '\\' OR UPPER(CODIGO) LIKE :empieza ESCAPE '\\')";
+QString sqlFiebdc()
+{
+    return QStringLiteral("SELECT %1 FROM BD_FIEBDCNODOS WHERE IDBD = :base AND TIPONODO = 1 "
+                          "AND (UPPER(RESUMEN) LIKE :contiene ESCAPE '\\' OR UPPER(CODIGO) LIKE :empieza ESCAPE '\\')")
+        .arg(SqlColumnasNodo(QStringLiteral("BD_FIEBDCNODOS")));
+}
 
 const char *const SqlKuvo =
     "SELECT CODOPE AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, CAST(PRECIO AS DOUBLE PRECISION) AS PRECIO "
@@ -49,7 +53,7 @@ void TPtoFIEBDCArbolBuscarForm::retraducir()
 
 db::SqlStatement TPtoFIEBDCArbolBuscarForm::Consulta(Modo modo, const QString &texto, int base)
 {
-    db::SqlStatement s(modo == Modo::FIEBDC ? SqlFIEBDC : modo == Modo::Kuvo ? SqlKuvo : SqlUsuario);
+    db::SqlStatement s(modo == Modo::FIEBDC ? sqlFiebdc() : QString::fromUtf8(modo == Modo::Kuvo ? SqlKuvo : SqlUsuario));
     s.bind(QStringLiteral("contiene"), db::containsPattern(texto, db::Wildcards::Active));
     s.bindIfPresent(QStringLiteral("empieza"), db::prefixPattern(texto, db::Wildcards::Active));
     s.bindIfPresent(QStringLiteral("base"), base);

@@ -3,15 +3,19 @@
 #include "platform/db/textsearch.h"
 #include "platform/i18n/retranslate.h"
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
+#include "pricedb/fiebdc/textosnodo.h"
 
 namespace kuvo::pricedb {
 namespace {
 
 // The grid shows a FIEBDC item's long text; its summary is what is searched.
-const char *const SqlFIEBDC =
-    "SELECT CODIGO, UNIDAD, DESCRIPCION, PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = :base "
-    "AND (UPPER(RESUMEN) LIKE :contiene ESCAPE '\\' OR UPPER(CODIGO) LIKE :empieza ESCAPE '\\') "
-    "AND TIPONODO = 1 AND (TIPO = 20 OR TIPO = 30) ORDER BY CODIGO";
+QString sqlFiebdc()
+{
+    return QStringLiteral("SELECT CODIGO, UNIDAD, %1, PRECIO FROM BD_FIEBDCNODOS WHERE IDBD = :base "
+                          "AND (UPPER(RESUMEN) LIKE :contiene ESCAPE '\\' OR UPPER(CODIGO) LIKE :empieza ESCAPE '\\') "
+                          "AND TIPONODO = 1 AND (TIPO = 20 OR TIPO = 30) ORDER BY CODIGO")
+        .arg(SqlColumnaTextoNodo(TextoNodo::Descripcion, QStringLiteral("BD_FIEBDCNODOS")));
+}
 const char *const SqlMateriales =
     "SELECT CODMAT AS CODIGO, UNIDAD, DESCRIP AS DESCRIPCION, CAST(PRECIO AS DOUBLE PRECISION) AS PRECIO "
     "FROM BD_MATERIALES WHERE /*$IniUsuario*/ ESMANUAL = TRUE AND /*$EndUsuario*/ "
@@ -33,7 +37,7 @@ void TFormArbolMatBuscar::retraducir()
 
 db::SqlStatement TFormArbolMatBuscar::Consulta(Modo modo, const QString &texto, int base)
 {
-    db::SqlStatement s(modo == Modo::FIEBDC ? SqlFIEBDC : SqlMateriales);
+    db::SqlStatement s(modo == Modo::FIEBDC ? sqlFiebdc() : QString::fromUtf8(SqlMateriales));
     s.setSection(QStringLiteral("Usuario"), modo == Modo::Usuario);
     s.bind(QStringLiteral("contiene"), db::containsPattern(texto, db::Wildcards::Active));
     s.bind(QStringLiteral("empieza"), db::prefixPattern(texto, db::Wildcards::Active));

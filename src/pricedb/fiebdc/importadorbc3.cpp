@@ -5,6 +5,7 @@
 #include "platform/db/batchinsert.h"
 #include "platform/db/dberror.h"
 #include "platform/db/transaction.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 #include "pricedb/materiales/ficherosexternos.h"
 #include "pricedb/operaciones/avisosbaseprecios.h"
@@ -706,6 +707,11 @@ QVariant texto(const QString &t, int largo = 0)
     return largo > 0 ? t.left(largo) : t;
 }
 
+QVariant vacioNulo(const QString &t)
+{
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
 void Importacion::escribir()
 {
     db::Connection &c = m_core.dbKuvoConst2();
@@ -715,6 +721,9 @@ void Importacion::escribir()
     const int base = Crear_Base_Fiebdc(m_core, {m_raiz, m_propiedad, m_version, m_juego, descripcion, m_divisa, m_pliegos});
     db::BatchInsert nodo(c, QStringLiteral("BD_FIEBDCNODOS"), ColumnasNodosFiebdc());
     db::BatchInsert linea(c, QStringLiteral("BD_FIEBDCHOJAS"), ColumnasHojasFiebdc());
+    db::BatchInsert textos(c, QStringLiteral("BD_FIEBDCTEXTOS"), ColumnasTextosFiebdc());
+    // Codes are cut to their column: of two that become one, the first keeps its texts.
+    QSet<QString> conTextos;
     // The pictures and documents of a concept as its rows list them, under their stored names.
     const auto ficheros = [this](const Concepto &k) {
         QStringList graficos;
@@ -738,19 +747,26 @@ void Importacion::escribir()
         const auto [graficos, adjuntos] = ficheros(k);
         // A code that no ~C defines has no node: only the lines that name it.
         if (k.definido) {
+            // The texts once, whatever the chapters that place the concept: its nodes read them there.
+            const QString codigo = k.codigo.left(100);
+            if ((!largo.isEmpty() || !desc.isEmpty() || !k.parametrica.isEmpty()) && !conTextos.contains(codigo)) {
+                conTextos.insert(codigo);
+                textos.add({base, codigo, vacioNulo(largo), desc == largo ? QVariant() : vacioNulo(desc),
+                            vacioNulo(k.parametrica)});
+            }
             const QStringList padres = k.padres.isEmpty() ? QStringList{QString()} : k.padres;
             for (const QString &padre : padres)
                 nodo.add({base,
-                          texto(k.codigo, 100),
+                          codigo,
                           texto(padre, 100),
                           texto(k.resumen, LargoResumen),
-                          largo,
-                          desc,
+                          QVariant(),
+                          QVariant(),
                           k.capitulo || k.codigo == m_raiz ? 0 : 1,
                           texto(k.unidad, 50),
                           k.precio,
                           k.tipo,
-                          k.parametrica,
+                          QVariant(),
                           k.costes.HorasMo,
                           k.costes.MedAux,
                           k.costes.Mo,
@@ -784,6 +800,7 @@ void Importacion::escribir()
     }
     nodo.flush();
     linea.flush();
+    textos.flush();
     c.execute(db::SqlStatement("INSERT INTO BD_FIEBDCIMPORTADAS (IDBD, FICHERO, FECHA, HUELLA, CONCEPTOS, LINEAS) "
                                "VALUES (:b, :f, :d, :h, :c, :l)")
                   .bind(QStringLiteral("b"), base)
@@ -792,7 +809,7 @@ void Importacion::escribir()
                   .bind(QStringLiteral("h"), m_huella)
                   .bind(QStringLiteral("c"), m_resultado.resumen.conceptos())
                   .bind(QStringLiteral("l"), qint64(m_resultado.resumen.lineas)));
-    c.refreshStatistics({QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS")});
+    c.refreshStatistics({QStringLiteral("BD_FIEBDCNODOS"), QStringLiteral("BD_FIEBDCHOJAS"), QStringLiteral("BD_FIEBDCTEXTOS")});
     if (!avanzar(3 * m_total, 3 * m_total))
         throw std::runtime_error("cancelled");
     t.commit();
@@ -985,6 +1002,8 @@ int Crear_Base_Fiebdc(core::TDBKUVO &core, const DatosBaseFiebdc &datos)
                       .bind(QStringLiteral("d"), datos.descripcion.left(250))
                       .bind(QStringLiteral("m"), datos.divisa.left(20))
                       .bind(QStringLiteral("l"), datos.pliegos));
+        // Texts left under a number no base held would be read as the new base's.
+        c.execute(db::SqlStatement("DELETE FROM BD_FIEBDCTEXTOS WHERE IDBD = :id").bind(QStringLiteral("id"), id));
         return id;
     });
 }
@@ -1068,6 +1087,7 @@ void ImportadorBc3::Eliminar_Base(int base)
             }
         }
         for (const char *sql : {"DELETE FROM BD_FIEBDCHOJAS WHERE IDBD = :b", "DELETE FROM BD_FIEBDCNODOS WHERE IDBD = :b",
+                                "DELETE FROM BD_FIEBDCTEXTOS WHERE IDBD = :b",
                                 "DELETE FROM BD_FIEBDCIMPORTADAS WHERE IDBD = :b", "DELETE FROM BD_FIEBDCBD WHERE ID = :b"})
             c.execute(db::SqlStatement(sql).bind(QStringLiteral("b"), base));
         t.commit();

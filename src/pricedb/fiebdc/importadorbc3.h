@@ -50,9 +50,9 @@ struct ResultadoImportacionBc3 {
     ResumenImportacionBc3 resumen;
 };
 
-// Reads a FIEBDC-3 file into a new price base: the base row, one node per concept (chapters
-// and items under the root), the decomposition lines with their roll-up prices, texts,
-// parametric definitions, conditions texts (pliegos) and the files beside it copied into the external
+// Reads a FIEBDC-3 file into a new price base: the base row, one node per placement of a concept
+// (chapters and items under the root), the decomposition lines with their roll-up prices, each
+// concept's texts and parametric definition once (BD_FIEBDCTEXTOS), conditions texts (pliegos) and the files beside it copied into the external
 // files folder. The rows in one transaction: a failure or a cancel leaves no row and no file; the
 // files are copied once the rows are committed, so none is ever left without its base.
 class ImportadorBc3 {

@@ -5,6 +5,7 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/dialogs.h"
 #include "pricedb/arbolmateriales/fuentesmateriales.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/listados/tformlistprecios.h"
 
 #include <QGroupBox>
@@ -16,14 +17,20 @@
 namespace kuvo::pricedb {
 namespace {
 
-// The families' query texts, each binding what it is given.
+// The families' query texts, each binding what it is given. A base's items are read as `n`.
+QString descripcion()
+{
+    return SqlTextoNodo(TextoNodo::Descripcion, QStringLiteral("n"));
+}
+
 db::SqlStatement materialesDeFamilia(int fuente, const QString &familia)
 {
     if (FuentesMateriales::EsBaseFiebdc(fuente))
         // A base's items have no materials database: the "Bd" column is empty.
-        return db::SqlStatement("SELECT CAST(NULL AS INTEGER) AS BDMAT, CODIGO AS CODMAT, UNIDAD, DESCRIPCION AS DESCRIP, "
-                                "PRECIO, CRMATEXCEL AS CR_MAT FROM BD_FIEBDCNODOS WHERE IDBD = :b AND CODIGOPADRE = :f AND TIPONODO = 1 "
-                                "AND (TIPO = 20 OR TIPO = 30) ORDER BY CODIGO")
+        return db::SqlStatement(QStringLiteral("SELECT CAST(NULL AS INTEGER) AS BDMAT, CODIGO AS CODMAT, UNIDAD, %1 AS DESCRIP, "
+                                               "PRECIO, CRMATEXCEL AS CR_MAT FROM BD_FIEBDCNODOS n WHERE IDBD = :b AND "
+                                               "CODIGOPADRE = :f AND TIPONODO = 1 AND (TIPO = 20 OR TIPO = 30) ORDER BY CODIGO")
+                                    .arg(descripcion()))
             .bind(QStringLiteral("b"), fuente)
             .bind(QStringLiteral("f"), familia);
     db::SqlStatement s("SELECT * FROM BD_MATERIALES WHERE FAMILIA = :f /*$IniUsuario*/ AND ESMANUAL = :m "
@@ -36,11 +43,13 @@ db::SqlStatement materialesPorFamilia(int fuente)
 {
     if (FuentesMateriales::EsBaseFiebdc(fuente))
         return db::SqlStatement(
-                   "SELECT n.CODIGO AS CODMAT, n.UNIDAD AS UNIDAD, n.DESCRIPCION AS DESCRIP, n.PRECIO AS PRECIO, "
-                   "n.CRMATEXCEL AS CR_MAT, n.CODIGOPADRE AS FAMILIA, m.RESUMEN AS DESC_FAMILIA FROM BD_FIEBDCNODOS n "
-                   "LEFT OUTER JOIN BD_FIEBDCNODOS m ON (m.CODIGO = n.CODIGOPADRE) AND (m.IDBD = n.IDBD) "
-                   "WHERE n.IDBD = :b AND n.TIPONODO = 1 AND (n.TIPO = 20 OR n.TIPO = 30) "
-                   "ORDER BY n.CODIGOPADRE, m.RESUMEN, n.CODIGO")
+                   QStringLiteral(
+                       "SELECT n.CODIGO AS CODMAT, n.UNIDAD AS UNIDAD, %1 AS DESCRIP, n.PRECIO AS PRECIO, "
+                       "n.CRMATEXCEL AS CR_MAT, n.CODIGOPADRE AS FAMILIA, m.RESUMEN AS DESC_FAMILIA FROM BD_FIEBDCNODOS n "
+                       "LEFT OUTER JOIN BD_FIEBDCNODOS m ON (m.CODIGO = n.CODIGOPADRE) AND (m.IDBD = n.IDBD) "
+                       "WHERE n.IDBD = :b AND n.TIPONODO = 1 AND (n.TIPO = 20 OR n.TIPO = 30) "
+                       "ORDER BY n.CODIGOPADRE, m.RESUMEN, n.CODIGO")
+                       .arg(descripcion()))
             .bind(QStringLiteral("b"), fuente);
     db::SqlStatement s("SELECT m.*, f.DESC_FAMILIA FROM BD_MATERIALES m LEFT OUTER JOIN BD_FAMILIAS f "
                        "ON (m.FAMILIA = f.FAMILIA) /*$IniUsuario*/ WHERE m.ESMANUAL = :m /*$EndUsuario*/ "
@@ -52,8 +61,9 @@ db::SqlStatement materialesPorFamilia(int fuente)
 db::SqlStatement manoObraDeFamilia(int fuente, const QString &familia)
 {
     if (FuentesMateriales::EsBaseFiebdc(fuente))
-        return db::SqlStatement("SELECT * FROM BD_FIEBDCNODOS WHERE IDBD = :b AND CODIGOPADRE = :f AND TIPONODO = 1 "
-                                "AND TIPO = 10 ORDER BY CODIGO")
+        return db::SqlStatement(QStringLiteral("SELECT %1 FROM BD_FIEBDCNODOS n WHERE IDBD = :b AND CODIGOPADRE = :f "
+                                               "AND TIPONODO = 1 AND TIPO = 10 ORDER BY CODIGO")
+                                    .arg(SqlColumnasNodo(QStringLiteral("n"))))
             .bind(QStringLiteral("b"), fuente)
             .bind(QStringLiteral("f"), familia);
     return db::SqlStatement("SELECT * FROM BD_MANOOBRA WHERE FAMILIA = :f ORDER BY CODIGO")
@@ -64,10 +74,11 @@ db::SqlStatement manoObraPorFamilia(int fuente)
 {
     if (FuentesMateriales::EsBaseFiebdc(fuente))
         return db::SqlStatement(
-                   "SELECT n.CODIGO, n.UNIDAD, n.DESCRIPCION, n.PRECIO, n.CODIGOPADRE AS FAMILIA, "
-                   "m.RESUMEN AS DESCRIPCIONFAM FROM BD_FIEBDCNODOS n LEFT OUTER JOIN BD_FIEBDCNODOS m "
-                   "ON (m.CODIGO = n.CODIGOPADRE) AND (m.IDBD = n.IDBD) WHERE n.IDBD = :b AND n.TIPONODO = 1 "
-                   "AND n.TIPO = 10 ORDER BY n.CODIGOPADRE, m.RESUMEN, n.CODIGO")
+                   QStringLiteral("SELECT n.CODIGO, n.UNIDAD, %1 AS DESCRIPCION, n.PRECIO, n.CODIGOPADRE AS FAMILIA, "
+                                  "m.RESUMEN AS DESCRIPCIONFAM FROM BD_FIEBDCNODOS n LEFT OUTER JOIN BD_FIEBDCNODOS m "
+                                  "ON (m.CODIGO = n.CODIGOPADRE) AND (m.IDBD = n.IDBD) WHERE n.IDBD = :b AND n.TIPONODO = 1 "
+                                  "AND n.TIPO = 10 ORDER BY n.CODIGOPADRE, m.RESUMEN, n.CODIGO")
+                       .arg(descripcion()))
             .bind(QStringLiteral("b"), fuente);
     return db::SqlStatement("SELECT m.*, f.DESCRIPCION AS DESCRIPCIONFAM FROM BD_MANOOBRA m LEFT OUTER JOIN "
                             "BD_FAMILIASMO f ON (m.FAMILIA = f.FAMILIA) ORDER BY m.FAMILIA, f.DESCRIPCION, m.CODIGO");

@@ -216,6 +216,15 @@ void registerSchema(db::SchemaRegistry &registry)
                        {{"CODIGO", "IDBD;CODIGO;CODIGOPADRE"},
                         {"CODIGOPADRE", "IDBD;CODIGOPADRE;CODIGO"},
                         {"TIPONODO", "IDBD;TIPONODO;CODIGOPADRE;CODIGO"}}));
+    // The long text, description and parametric definition of an imported concept, once per base and
+    // code however many chapters place it (not in the Parts: the nodes keep them where a base was stored before).
+    registry.add(db::declareTable("BD_FIEBDCTEXTOS",
+                       {{"IDBD", "Integer"},
+                        {"CODIGO", "Char(100)"},
+                        {"TEXTO", "Memo"},
+                        {"DESCRIPCION", "Memo"},
+                        {"PARAMETRICA", "Memo"}},
+                       "IDBD;CODIGO"));
     registry.add(db::declareTable("BD_FIEBDCHOJAS",
                        {{"IDBD", "Integer"},
                         {"CODIGO", "Char(100)"},

@@ -4,4 +4,5 @@ list(APPEND KUVO_DB_TEST_SOURCES
   test_dataset_edit.cpp
   test_dataset_model.cpp
   test_dataset_keyless.cpp
+  test_dataset_sources.cpp
 )

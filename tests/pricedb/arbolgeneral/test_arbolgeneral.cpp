@@ -428,6 +428,45 @@ TEST_F(ArbolGeneral, AFiebdcItemHandsOverItsFieldsAndItsDecompositionFiveLevelsD
     EXPECT_TRUE(r.codbas.isEmpty());
 }
 
+TEST_F(ArbolGeneral, AnItemWhoseTextsAreStoredOnceShowsThemUnderEveryChapterAndHandsThemOver)
+{
+    // P1 placed under a second chapter, as a base imported now keeps it: its texts once, apart.
+    nodo(2, "P1", "C1", 1, "Zapata de hormigón");
+    sql("UPDATE BD_FIEBDCNODOS SET TEXTO = DESCRIPCION WHERE IDBD = 2 AND CODIGO = 'P1'");
+    textosUnaVez(2);
+    ASSERT_EQ(dm->dbKuvoConst2().scalar("SELECT COUNT(*) FROM BD_FIEBDCTEXTOS WHERE IDBD = 2 AND CODIGO = 'P1' "
+                                        "AND DESCRIPCION IS NULL").toInt(),
+              1);
+    guardarBase(2, QStringLiteral("Precios 2026"));
+    for (const char *capitulo : {"C1", "C2"}) {
+        const OperacionElegida r = elegir(ModoSeleccion::PresupuestoFIEBDC, [&](TFrm_ArbolGeneral &v) {
+            ASSERT_TRUE(v.Seleccionar_Clave(QString::fromLatin1(capitulo)));
+            ASSERT_TRUE(v.operaciones()->locate(QStringLiteral("CODIGO"), {QStringLiteral("P1")}));
+            EXPECT_EQ(v.operaciones()->field("calcDESCRIPCION").asString(), QStringLiteral("Zapata de hormigón"));
+            EXPECT_TRUE(v.GridOperacionsTv->displayText(v.operaciones()->currentRow(), QStringLiteral("DESCRIPCION"))
+                            .contains(QStringLiteral("Zapata de hormigón")));
+            v.OkActExecute();
+        });
+        EXPECT_EQ(r.codigo, QStringLiteral("P1")) << capitulo;
+        EXPECT_EQ(r.descripcion, QStringLiteral("Zapata de hormigón")) << capitulo;
+    }
+    // The parametric item is still known for one by its definition kept apart.
+    const OperacionElegida r = elegir(
+        ModoSeleccion::PresupuestoFIEBDC,
+        [](TFrm_ArbolGeneral &v) {
+            ASSERT_TRUE(v.Seleccionar_Clave(QStringLiteral("C2")));
+            ASSERT_TRUE(v.operaciones()->locate(QStringLiteral("CODIGO"), {QStringLiteral("PAR$")}));
+            EXPECT_TRUE(v.ParamBtn->isVisibleTo(&v));
+            v.SpeedButton1->click();
+            v.CancelActExecute();
+        },
+        [](DialogScript &g) {
+            g.answerMessage(ui::Answer::Ok,
+                            QStringLiteral("Antes de seleccionar la operación pulse el botón \"Paramétrica\"."));
+        });
+    EXPECT_TRUE(r.codigo.isEmpty());
+}
+
 TEST_F(ArbolGeneral, AParametricItemIsRefusedUntilItIsEvaluated)
 {
     guardarBase(2, QStringLiteral("Precios 2026"));

@@ -8,6 +8,7 @@
 #include "platform/ui/datagrid.h"
 #include "pricedb/arbolmanoobra/arbolmanoobra.h"
 #include "pricedb/arbolmanoobra/tfrm_arbolgeneralmanoobra.h"
+#include "pricedb/arbolmanoobra/tformarbolmobuscar.h"
 #include "pricedb/dialogos/dialogobuscar.h"
 #include "pricedb/familias/tformseleccionfamilia.h"
 #include "pricedb/listados/tformlistadosprecios.h"
@@ -254,6 +255,28 @@ TEST_F(ArbolManoObra, ABaseShowsTheChaptersThatHoldLabourWithTheirLabourAlone)
     EXPECT_EQ(e.descripcion, QStringLiteral("Oficial primera"));
     EXPECT_EQ(e.precio, QStringLiteral("18,5"));
     EXPECT_EQ(e.unidad, QStringLiteral("u"));
+}
+
+TEST_F(ArbolManoObra, ABasesLabourWhoseTextsAreStoredOnceIsShownFoundAndPickedAsBefore)
+{
+    baseManoObra(2, QStringLiteral("Base Dos"));
+    // O01 placed under a second chapter too, its texts kept once, apart, as an import keeps them now.
+    nodo(2, QStringLiteral("O01"), QStringLiteral("C3A#"), 1, 10, QStringLiteral("Oficial primera"), 18.5);
+    textosUnaVez(2);
+    FuentesManoObra::Guardar({2, QStringLiteral("Base Dos")});
+    for (const char *capitulo : {"C1#", "C3A#"}) {
+        const Elegida e = elegir([&](Ventana &v) {
+            EXPECT_TRUE(v.Localizar_Nodo(QString::fromLatin1(capitulo)));
+            EXPECT_TRUE(v.Filas()->locate(QStringLiteral("CODIGO"), {QStringLiteral("O01")}));
+            EXPECT_EQ(v.GridManoObra->displayText(v.Filas()->currentRow(), QStringLiteral("DESCRIPCION")),
+                      QStringLiteral("Oficial primera"));
+            return aceptar(v);
+        });
+        EXPECT_EQ(e.descripcion, QStringLiteral("Oficial primera")) << capitulo;
+    }
+    QSqlQuery q = db().exec(TFormArbolMOBuscar::Consulta(TFormArbolMOBuscar::Modo::FIEBDC, QStringLiteral("SOLD"), 2));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(QStringLiteral("DESCRIPCION")).toString(), QStringLiteral("Soldador"));
 }
 
 TEST_F(ArbolManoObra, AnExactCodeGoesToItsChapterAndAPartialOneOpensTheSearch)

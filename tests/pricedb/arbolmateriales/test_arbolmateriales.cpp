@@ -13,6 +13,7 @@
 #include "pricedb/arbolmateriales/arbolmateriales.h"
 #include "pricedb/arbolmateriales/tfrm_arbolgeneralmateriales.h"
 #include "pricedb/descomposicion/vistadescompuesto.h"
+#include "pricedb/familias/tformarbolmatbuscar.h"
 #include "pricedb/desglose/lineadescompuesto.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -96,6 +98,28 @@ protected:
     {
         v.btnOk->click();
         return v.result();
+    }
+
+    // The parametric item of baseDescompuesta accepted before it is evaluated: the code it gives.
+    QString elegirSinEvaluar(const std::function<void(Ventana &)> &tras)
+    {
+        DialogScript guion;
+        guion.answerDialog(como([&](Ventana &v) {
+                               EXPECT_TRUE(elegirNodo(v, QStringLiteral("CAP#")));
+                               EXPECT_TRUE(elegirFila(v, QStringLiteral("PAR$")));
+                               v.btnOk->click();
+                               tras(v);
+                               v.btnCancel->click();
+                               return v.result();
+                           }),
+                           nombre());
+        guion.answerMessage(ui::Answer::Ok,
+                            QStringLiteral("Antes de seleccionar el material pulse el botón \"Paramétrica\"."));
+        Elegido e;
+        SeleccionarMaterial(e.tipo, e.codigo, e.descripcion, e.precio, e.mermas, e.unidad, e.rendMo, e.medAux, e.mo,
+                            e.mat, e.maq, e.lista);
+        guion.verifyDone();
+        return e.codigo;
     }
 
     // A base of materials for the pickers: chapter CAP with an item of three lines, the first of
@@ -457,22 +481,35 @@ TEST_F(ArbolVentana, AParametricItemIsRefusedUntilItIsEvaluated)
 {
     baseDescompuesta(2);
     FuentesMateriales::Guardar({2, QStringLiteral("Base con descompuestos")});
-    DialogScript guion;
-    guion.answerDialog(como([&](Ventana &v) {
-                           EXPECT_TRUE(elegirNodo(v, QStringLiteral("CAP#")));
-                           EXPECT_TRUE(elegirFila(v, QStringLiteral("PAR$")));
-                           v.btnOk->click();
-                           EXPECT_TRUE(v.isVisible()) << "the window stays open";
-                           v.btnCancel->click();
-                           return v.result();
-                       }),
-                       nombre());
-    guion.answerMessage(ui::Answer::Ok, QStringLiteral("Antes de seleccionar el material pulse el botón \"Paramétrica\"."));
-    Elegido e;
-    SeleccionarMaterial(e.tipo, e.codigo, e.descripcion, e.precio, e.mermas, e.unidad, e.rendMo, e.medAux, e.mo, e.mat,
-                        e.maq, e.lista);
-    guion.verifyDone();
-    EXPECT_TRUE(e.codigo.isEmpty());
+    EXPECT_TRUE(elegirSinEvaluar([](Ventana &v) { EXPECT_TRUE(v.isVisible()) << "the window stays open"; }).isEmpty());
+}
+
+TEST_F(ArbolVentana, AnItemWhoseTextsAreStoredOnceIsShownFoundAndPickedAsBefore)
+{
+    baseDescompuesta(2);
+    // HOR under a second chapter too, the base's texts kept once, apart, as an import keeps them now.
+    nodo(2, QStringLiteral("CAP2#"), QStringLiteral("R##"), 0, 0, QStringLiteral("Otros"));
+    nodo(2, QStringLiteral("HOR"), QStringLiteral("CAP2#"), 1, 30, QStringLiteral("Hormigón HA-25"), 62.5);
+    textosUnaVez(2);
+    FuentesMateriales::Guardar({2, QStringLiteral("Base con descompuestos")});
+    for (const char *capitulo : {"CAP#", "CAP2#"}) {
+        const Elegido e = elegir([&](Ventana &v) {
+            EXPECT_TRUE(elegirNodo(v, QString::fromLatin1(capitulo)));
+            EXPECT_TRUE(elegirFila(v, QStringLiteral("HOR")));
+            EXPECT_EQ(v.GridMateriales->displayText(v.Filas()->currentRow(), QStringLiteral("DESCRIPCION")),
+                      QStringLiteral("Hormigón HA-25"));
+            return aceptar(v);
+        });
+        EXPECT_EQ(e.codigo, QStringLiteral("HOR")) << capitulo;
+        EXPECT_EQ(e.descripcion, QStringLiteral("Hormigón HA-25")) << capitulo;
+    }
+    // The parametric item is still one: it is refused until evaluated.
+    EXPECT_TRUE(elegirSinEvaluar([](Ventana &v) {
+                    EXPECT_EQ(v.Filas()->field("DESCRIPCION").asString(), QStringLiteral("Tubo"));
+                }).isEmpty());
+    QSqlQuery q = db().exec(TFormArbolMatBuscar::Consulta(TFormArbolMatBuscar::Modo::FIEBDC, QStringLiteral("HORMIG"), 2));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(QStringLiteral("DESCRIPCION")).toString(), QStringLiteral("Hormigón HA-25"));
 }
 
 class ArbolProveedor : public ArbolVentana {

@@ -113,6 +113,19 @@ TEST_F(Evaluacion, AParametricComponentIsItsFamilyWithTheOptionsOfItsLetters)
     EXPECT_DOUBLE_EQ(e.Sumas().Mat, 46);
 }
 
+TEST_F(Evaluacion, AFamilyWhoseDefinitionIsStoredOnceIsEvaluatedAsBefore)
+{
+    nodo(QStringLiteral("FAMILI$"), 30, 0,
+         QStringLiteral("\\ A \\ x \\ y \\ z \\\n\\ B \\ p \\ q \\ r \\\n\\ RESUMEN \\ Tubo $A $B \\\n:: 10*%A+%B\n"));
+    nodo(QStringLiteral("S1"), 10, 12);
+    textosUnaVez(Base);
+    EvaluadorDescompuesto e = evaluador();
+    EXPECT_DOUBLE_EQ(e.Evaluar_Componente(QStringLiteral("FAMILIbc"), 1, 1, 2, 0), 46);
+    EXPECT_DOUBLE_EQ(e.Evaluar_Componente(QStringLiteral("S1"), 1, 1, 1, 0), 12);
+    EXPECT_EQ(e.Textos_Lineas(), (QStringList{QStringLiteral("D1|FAMILIbc|kg|Tubo y r|2|23|30|1|"),
+                                              QStringLiteral("D1|S1|kg|Resumen S1|1|12|10|1|")}));
+}
+
 TEST_F(Evaluacion, ACodeTheBaseCannotPriceAddsNothing)
 {
     nodo(QStringLiteral("ROTO$"), 30, 0, QStringLiteral("\\ A \\ x \\\n:: 1/0\n"));

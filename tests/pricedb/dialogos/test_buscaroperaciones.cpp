@@ -123,6 +123,26 @@ TEST_F(BuscarOperaciones, ATextFindsDescriptionsHoldingItAndCodesBeginningWithIt
     }
 }
 
+TEST_F(BuscarOperaciones, ABasesItemsWhoseTextsAreStoredOnceAreListedWithThem)
+{
+    const QString antes = [&] {
+        TPtoFIEBDCArbolBuscarForm form(Modo::FIEBDC);
+        db::QueryDataset &q = *form.qrBuscar;
+        q.setSql(TPtoFIEBDCArbolBuscarForm::Consulta(Modo::FIEBDC, QStringLiteral("muro"), 2));
+        EXPECT_TRUE(q.open());
+        return q.field("DESCRIPCION").asString();
+    }();
+    ASSERT_FALSE(antes.isEmpty());
+    textosUnaVez(2);
+    TPtoFIEBDCArbolBuscarForm form(Modo::FIEBDC);
+    db::QueryDataset &q = *form.qrBuscar;
+    q.setSql(TPtoFIEBDCArbolBuscarForm::Consulta(Modo::FIEBDC, QStringLiteral("muro"), 2));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.field("CODIGO").asString(), QStringLiteral("E04MUR"));
+    EXPECT_EQ(q.field("DESCRIPCION").asString(), antes);
+    EXPECT_EQ(q.field("TIPONODO").asInt(), 1) << "every column of the node, as before";
+}
+
 TEST_F(BuscarOperaciones, TheUserPicksAMatchByDoubleClickOrAcceptAndCancelGivesNothing)
 {
     const struct {

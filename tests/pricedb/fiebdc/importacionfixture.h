@@ -4,6 +4,7 @@
 
 #include "platform/db/sqlstatement.h"
 #include "pricedb/fiebdc/importadorbc3.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/fiebdc/tfrmimportarbdfiebdcdm.h"
 
 #include <QByteArray>
@@ -74,10 +75,19 @@ protected:
             l << q.value(0).toString() + u'>' + q.value(1).toString();
         return l;
     }
+    // A column of a node read as `n`; its texts as the readers take them.
+    static QString columnaNodo(const char *columna)
+    {
+        const QString c = QLatin1String(columna), n = QStringLiteral("n");
+        return c == u"TEXTO"         ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Texto, n)
+               : c == u"DESCRIPCION" ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Descripcion, n)
+               : c == u"PARAMETRICA" ? pricedb::SqlTextoNodo(pricedb::TextoNodo::Parametrica, n)
+                                     : c;
+    }
     QVariant nodo(int base, const QString &codigo, const char *columna)
     {
-        return db().scalar(db::SqlStatement(QStringLiteral("SELECT %1 FROM BD_FIEBDCNODOS WHERE IDBD = :b AND CODIGO = :c")
-                                                .arg(QLatin1String(columna)))
+        return db().scalar(db::SqlStatement(QStringLiteral("SELECT %1 FROM BD_FIEBDCNODOS n WHERE IDBD = :b AND CODIGO = :c")
+                                                .arg(columnaNodo(columna)))
                                .bind("b", base)
                                .bind("c", codigo));
     }
@@ -90,12 +100,13 @@ protected:
                                .bind("p", padre)
                                .bind("c", codigo));
     }
-    int filas(const char *sql, int base) { return db().scalar(db::SqlStatement(sql).bind("b", base)).toInt(); }
+    int filas(const QString &sql, int base) { return db().scalar(db::SqlStatement(sql).bind("b", base)).toInt(); }
     int filasBase(int base)
     {
         return filas("SELECT COUNT(*) FROM BD_FIEBDCBD WHERE ID = :b", base)
                + filas("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b", base)
-               + filas("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = :b", base);
+               + filas("SELECT COUNT(*) FROM BD_FIEBDCHOJAS WHERE IDBD = :b", base)
+               + filas("SELECT COUNT(*) FROM BD_FIEBDCTEXTOS WHERE IDBD = :b", base);
     }
     QStringList ficherosExternos() { return QDir(externos).entryList(QDir::Files, QDir::Name); }
     static QList<pricedb::IncidenciaBc3> deRegistro(const pricedb::ResultadoImportacionBc3 &r, QChar letra)

@@ -127,9 +127,9 @@ protected:
     QVariant valor(int base, const Fila &f)
     {
         const bool enNodo = f.tabla == 'N';
-        db::SqlStatement s(QStringLiteral("SELECT %1 FROM %2 WHERE IDBD = :b AND CODIGO = :c%3")
-                               .arg(QLatin1String(f.columna), enNodo ? u"BD_FIEBDCNODOS" : u"BD_FIEBDCHOJAS",
-                                    f.padre ? u" AND CODIGOPADRE = :p" : u""));
+        db::SqlStatement s(QStringLiteral("SELECT %1 FROM %2 n WHERE IDBD = :b AND CODIGO = :c%3")
+                               .arg(enNodo ? columnaNodo(f.columna) : QString::fromLatin1(f.columna),
+                                    enNodo ? u"BD_FIEBDCNODOS" : u"BD_FIEBDCHOJAS", f.padre ? u" AND CODIGOPADRE = :p" : u""));
         s.bind("b", base).bind("c", QString::fromUtf8(f.codigo));
         if (f.padre)
             s.bind("p", QString::fromUtf8(f.padre));

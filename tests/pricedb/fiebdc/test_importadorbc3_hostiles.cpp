@@ -2,7 +2,9 @@
 #include "limitememoria.h"
 #include "matarhijo.h"
 
+#include "platform/db/connection.h"
 #include "pricedb/fiebdc/importadorbc3.h"
+#include "pricedb/fiebdc/textosnodo.h"
 #include "pricedb/regulacion/regulacionprecios.h"
 
 #include <QDir>
@@ -265,6 +267,84 @@ TEST_F(ImportarBc3, ALongTextIsStoredOnceWhateverTheLinesThatNameIt)
                                 .toLongLong();
     EXPECT_LE(enLineas, qint64(Partidas) * 2 * 250);
     EXPECT_EQ(linea(2, "P0", "T", "DESCRIPCION").toString(), QStringLiteral("Componente"));
+}
+
+// Letters that do not repeat, so that no engine's compression hides a copy.
+QByteArray textoAlAzar(int largo)
+{
+    QByteArray t;
+    t.reserve(largo);
+    quint32 x = 12345;
+    for (int i = 0; i < largo; ++i) {
+        x = x * 1103515245u + 12345u;
+        t += char('a' + (x >> 16) % 26);
+    }
+    return t;
+}
+
+// What the price bases take on disk (SQLite: its pages; PostgreSQL: the tables with their indexes and texts).
+qint64 tamanoBases(db::Connection &c)
+{
+    if (c.engine() == db::Engine::SQLite)
+        return c.scalar("PRAGMA page_count").toLongLong() * c.scalar("PRAGMA page_size").toLongLong();
+    qint64 t = 0;
+    for (const char *tabla : {"bd_fiebdcnodos", "bd_fiebdchojas", "bd_fiebdctextos"})
+        t += c.scalar(db::SqlStatement("SELECT pg_total_relation_size(CAST(:t AS regclass))").bind("t", QString::fromLatin1(tabla)))
+                 .toLongLong();
+    return t;
+}
+
+TEST_F(ImportarBc3, ATextPlacedUnderAThousandChaptersGrowsTheBaseByOneCopy)
+{
+    constexpr int Largo = 256 * 1024, Capitulos = 1000;
+    const QByteArray largo = textoAlAzar(Largo);
+    const QByteArray definicion = "\\ A \\ x \\ y \\\n:: 1\n" + textoAlAzar(64 * 1024);
+    QByteArray f = cabecera() + "~C|T|u|Componente|1||3|\n~T|T|" + largo + "|\n~C|F$|u|Familia|0||0|\n~P|F$|" + definicion
+                   + "|\n";
+    QByteArray raiz = "~D|R##|";
+    for (int i = 0; i < Capitulos; ++i) {
+        f += "~C|C" + n(i) + "#||Capítulo|0||0|\n~D|C" + n(i) + "#|T\\1\\1\\F$\\1\\1\\|\n";
+        raiz += "C" + n(i) + "#\\1\\1\\";
+    }
+    f += raiz + "|\n";
+    const qint64 antes = tamanoBases(db());
+    const ResultadoImportacionBc3 r = importar(f);
+    f.clear();
+    ASSERT_EQ(r.base, 2);
+    const qint64 crecido = tamanoBases(db()) - antes;
+    // Each chapter shows both, and reads them from one row of each concept.
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b AND CODIGO = 'T'", 2), Capitulos);
+    const QString t = SqlTextoNodo(TextoNodo::Texto, QStringLiteral("n"));
+    const QString d = SqlTextoNodo(TextoNodo::Descripcion, QStringLiteral("n"));
+    const QString p = SqlTextoNodo(TextoNodo::Parametrica, QStringLiteral("n"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM BD_FIEBDCNODOS n WHERE IDBD = :b AND CODIGO = 'T' AND "
+                                   "LENGTH(%1) = %3 AND %2 = %1")
+                        .arg(t, d)
+                        .arg(Largo),
+                    2),
+              Capitulos);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM BD_FIEBDCNODOS n WHERE IDBD = :b AND CODIGO = 'F$' AND "
+                                   "LENGTH(%1) = %2")
+                        .arg(p)
+                        .arg(definicion.size()),
+                    2),
+              Capitulos);
+    const qint64 guardado =
+        db().scalar("SELECT COALESCE(SUM(LENGTH(TEXTO)), 0) + COALESCE(SUM(LENGTH(DESCRIPCION)), 0) + "
+                    "COALESCE(SUM(LENGTH(PARAMETRICA)), 0) FROM BD_FIEBDCNODOS WHERE IDBD = 2")
+            .toLongLong()
+        + db().scalar("SELECT COALESCE(SUM(LENGTH(TEXTO)), 0) + COALESCE(SUM(LENGTH(DESCRIPCION)), 0) + "
+                      "COALESCE(SUM(LENGTH(PARAMETRICA)), 0) FROM BD_FIEBDCTEXTOS WHERE IDBD = 2")
+              .toLongLong();
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM BD_FIEBDCNODOS WHERE IDBD = :b AND (TEXTO IS NOT NULL OR "
+                    "DESCRIPCION IS NOT NULL OR PARAMETRICA IS NOT NULL)",
+                    2),
+              0);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM BD_FIEBDCTEXTOS WHERE IDBD = :b AND CODIGO IN ('T', 'F$')", 2), 2);
+    // One copy of each, and the short summaries of the chapters and the root.
+    EXPECT_LE(guardado, Largo + definicion.size() + (Capitulos + 10) * 20);
+    // The 3,000 nodes and their indexes take about two copies more; a copy on each would be a thousand.
+    EXPECT_LT(crecido, 8 * (Largo + definicion.size())) << crecido;
 }
 
 TEST_F(ImportarBc3, ALongParametricDefinitionIsStoredOnceWhateverTheLinesThatUseIt)

@@ -130,6 +130,23 @@ TEST_F(ListadosPrecios, ABasesChapterIsBoundWhateverItsCode)
     EXPECT_FALSE(m.contains(QStringLiteral("O01")));
 }
 
+TEST_F(ListadosPrecios, ABasesTextsStoredOnceArePrintedInEachListingAsBefore)
+{
+    textosUnaVez(2);
+    const auto de = [&](auto doc) { return doc ? textos(*doc) : QStringList(); };
+    const QStringList familia = de(
+        listado<TFormMOListados>(2, QStringLiteral("C'2"), QStringLiteral("Otros"), true, QStringLiteral("Base Dos")));
+    EXPECT_EQ(tramo(familia, QStringLiteral("O02"), 4), (QStringList{"O02", "u", "Capataz", "22,00"}));
+    const QStringList todos = de(listado<TFormMOListados>(2, QString(), QString(), false, QStringLiteral("Base Dos")));
+    EXPECT_EQ(tramo(todos, QStringLiteral("O01"), 4), (QStringList{"O01", "u", "Oficial de base", "18,50"}));
+    const QStringList materiales = de(listado<TFormMaterialesListados>(2, QStringLiteral("C1#"), QStringLiteral("Oficios"),
+                                                                       true, QStringLiteral("Base Dos")));
+    EXPECT_EQ(tramo(materiales, QStringLiteral("A01"), 3), (QStringList{"A01", "u", "Arena de base"}));
+    const QStringList porFamilias =
+        de(listado<TFormMaterialesListados>(2, QString(), QString(), false, QStringLiteral("Base Dos")));
+    EXPECT_TRUE(porFamilias.contains(QStringLiteral("Grúa"))) << porFamilias.join(u'|').toStdString();
+}
+
 TEST_F(ListadosPrecios, TheDeliveredSourceOfLabourListsNothing)
 {
     EXPECT_EQ(listado<TFormMOListados>(fuente::Kuvo, QString(), QString(), false), nullptr);
