@@ -25,6 +25,7 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("FacturasProvAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasFacturas>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
         QStringLiteral("MovAlmacenAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenesMovimientosLista>::crear(); }, {}});
     core::RegistroModulos::Registrar(
