@@ -9511,7 +9511,7 @@ El logotip ha de fer 100x300 píxels.</translation>
     </message>
     <message>
         <source>Vº.Bº. Jefe de Obra</source>
-        <translation>Vist i plau Cap d'Obra</translation>
+        <translation>Vist i plau Cap d&apos;Obra</translation>
     </message>
     <message>
         <source>Vº.Bº. Facultativo</source>
@@ -16509,6 +16509,17 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::ElegirListadoCompras</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·lar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -17229,6 +17240,33 @@ Contrasenya de la còpia:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>Carregant materials...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+    <message>
+        <source>Listados de Pedidos a Proveedor</source>
+        <translation>Llistats de Comandes a Proveïdor</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Seleccionados</source>
+        <translation>Relació de Comandes Seleccionades</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Pendientes</source>
+        <translation>Relació de Comandes Pendents</translation>
+    </message>
+    <message>
+        <source>Ficha del Pedido Seleccionado</source>
+        <translation>Fitxa de la Comanda Seleccionada</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="vanished">Acceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
 </context>
 <context>
@@ -18026,11 +18064,11 @@ Contrasenya de la còpia:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>Acceptar</translation>
+        <translation type="vanished">Acceptar</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel·lar</translation>
+        <translation type="vanished">Cancel·lar</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18082,222 @@ Contrasenya de la còpia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantitat</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dte1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_0</comment>
+        <translation>Comanda núm.: </translation>
+    </message>
+    <message>
+        <source>Lugar de entrega:</source>
+        <translation>Lloc de lliurament:</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_3</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_11</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_4</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_5</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega: </source>
+        <comment>IDS_6</comment>
+        <translation>Data de lliurament: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+    <message>
+        <source>Almacen: </source>
+        <comment>IDS_4</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Pedidos pendientes</source>
+        <translation>Comandes pendents</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipus de comanda</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Núm. de comanda</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Lliurament</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Proveïdor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ut.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Comanda</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preu</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dte1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dte2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+    <message>
+        <source>A servir en obra</source>
+        <comment>IDS_0</comment>
+        <translation>A servir a obra</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>A servir a magatzem</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_1</comment>
+        <translation>Comanda núm.: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_2</comment>
+        <translation>Proveïdor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Projecte: </translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <comment>IDS_5</comment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>IDS_6</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_4</comment>
+        <translation>Magatzem: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor</source>
+        <translation>Comandes a proveïdor</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipus de comanda</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destinació</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Núm. de comanda</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pdt.?</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Lliurament</translation>
     </message>
 </context>
 <context>

@@ -16509,6 +16509,17 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::ElegirListadoCompras</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -17229,6 +17240,33 @@ Copy password:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>Loading materials...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+    <message>
+        <source>Listados de Pedidos a Proveedor</source>
+        <translation>Supplier Order Listings</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Seleccionados</source>
+        <translation>List of Selected Orders</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Pendientes</source>
+        <translation>List of Pending Orders</translation>
+    </message>
+    <message>
+        <source>Ficha del Pedido Seleccionado</source>
+        <translation>Sheet of the Selected Order</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="vanished">OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -18026,11 +18064,11 @@ Copy password:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancel</translation>
+        <translation type="vanished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18082,222 @@ Copy password:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Date: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Disc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_0</comment>
+        <translation>Order no.: </translation>
+    </message>
+    <message>
+        <source>Lugar de entrega:</source>
+        <translation>Delivery place:</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_3</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_11</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_4</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_5</comment>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega: </source>
+        <comment>IDS_6</comment>
+        <translation>Delivery date: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+    <message>
+        <source>Almacen: </source>
+        <comment>IDS_4</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Pedidos pendientes</source>
+        <translation>Pending orders</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Order type</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Supplier Ref.</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Disc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Disc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+    <message>
+        <source>A servir en obra</source>
+        <comment>IDS_0</comment>
+        <translation>For delivery to site</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>For delivery to warehouse</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_1</comment>
+        <translation>Order no.: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_2</comment>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Project: </translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <comment>IDS_5</comment>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>IDS_6</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_4</comment>
+        <translation>Warehouse: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor</source>
+        <translation>Supplier orders</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Order type</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
     </message>
 </context>
 <context>

@@ -16509,6 +16509,17 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::ElegirListadoCompras</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -17229,6 +17240,33 @@ Contrasinal da copia:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>Cargando materiais...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+    <message>
+        <source>Listados de Pedidos a Proveedor</source>
+        <translation>Listaxes de Pedidos a Provedor</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Seleccionados</source>
+        <translation>Relación de Pedidos Seleccionados</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Pendientes</source>
+        <translation>Relación de Pedidos Pendentes</translation>
+    </message>
+    <message>
+        <source>Ficha del Pedido Seleccionado</source>
+        <translation>Ficha do Pedido Seleccionado</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="vanished">Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="vanished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -18026,11 +18064,11 @@ Contrasinal da copia:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>Aceptar</translation>
+        <translation type="vanished">Aceptar</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18082,222 @@ Contrasinal da copia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Cantidade</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dto1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_0</comment>
+        <translation>Pedido n.º: </translation>
+    </message>
+    <message>
+        <source>Lugar de entrega:</source>
+        <translation>Lugar de entrega:</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_3</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_11</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_4</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_5</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega: </source>
+        <comment>IDS_6</comment>
+        <translation>Data de entrega: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+    <message>
+        <source>Almacen: </source>
+        <comment>IDS_4</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Pedidos pendientes</source>
+        <translation>Pedidos pendentes</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipo de pedido</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de pedido</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Provedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Ud.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Prezo</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Dto1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Dto2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+    <message>
+        <source>A servir en obra</source>
+        <comment>IDS_0</comment>
+        <translation>A servir en obra</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>A servir en almacén</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_1</comment>
+        <translation>Pedido n.º: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_2</comment>
+        <translation>Provedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Proxecto: </translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <comment>IDS_5</comment>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>IDS_6</comment>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_4</comment>
+        <translation>Almacén: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor</source>
+        <translation>Pedidos a provedor</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipo de pedido</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Orixe</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de pedido</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pte.?</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
     </message>
 </context>
 <context>

@@ -16509,6 +16509,17 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::ElegirListadoCompras</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormAlmacenes</name>
     <message>
         <source>Archivo de Almacenes</source>
@@ -17229,6 +17240,33 @@ Palavra-passe da cópia:</translation>
         <source>Cargando materiales...</source>
         <comment>IDS_22</comment>
         <translation>A carregar materiais...</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+    <message>
+        <source>Listados de Pedidos a Proveedor</source>
+        <translation>Listagens de Encomendas a Fornecedor</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Seleccionados</source>
+        <translation>Relação de Encomendas Selecionadas</translation>
+    </message>
+    <message>
+        <source>Relación de Pedidos Pendientes</source>
+        <translation>Relação de Encomendas Pendentes</translation>
+    </message>
+    <message>
+        <source>Ficha del Pedido Seleccionado</source>
+        <translation>Ficha da Encomenda Selecionada</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation type="vanished">Aceitar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation type="vanished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -18026,11 +18064,11 @@ Palavra-passe da cópia:</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation>Aceitar</translation>
+        <translation type="vanished">Aceitar</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -18044,6 +18082,222 @@ Palavra-passe da cópia:</translation>
         <source>Fecha: </source>
         <comment>IDS_6</comment>
         <translation>Data: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosFicha</name>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cantidad</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Desc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_0</comment>
+        <translation>Encomenda n.º: </translation>
+    </message>
+    <message>
+        <source>Lugar de entrega:</source>
+        <translation>Local de entrega:</translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_3</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_11</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_4</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Fecha: </source>
+        <comment>IDS_5</comment>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>Fecha de entrega: </source>
+        <comment>IDS_6</comment>
+        <translation>Data de entrega: </translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+    <message>
+        <source>Almacen: </source>
+        <comment>IDS_4</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Pedidos pendientes</source>
+        <translation>Encomendas pendentes</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipo de encomenda</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de encomenda</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Ref. Proveedor</source>
+        <translation>Ref. Fornecedor</translation>
+    </message>
+    <message>
+        <source>Ud.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Encomenda</translation>
+    </message>
+    <message>
+        <source>Pdte.</source>
+        <translation>Pend.</translation>
+    </message>
+    <message>
+        <source>Precio</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Dto1</source>
+        <translation>Desc1</translation>
+    </message>
+    <message>
+        <source>Dto2</source>
+        <translation>Desc2</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+    <message>
+        <source>A servir en obra</source>
+        <comment>IDS_0</comment>
+        <translation>A entregar em obra</translation>
+    </message>
+    <message>
+        <source>A servir en almacén</source>
+        <comment>IDS_7</comment>
+        <translation>A entregar em armazém</translation>
+    </message>
+    <message>
+        <source>Pedido nº: </source>
+        <comment>IDS_1</comment>
+        <translation>Encomenda n.º: </translation>
+    </message>
+    <message>
+        <source>Proveedor: </source>
+        <comment>IDS_2</comment>
+        <translation>Fornecedor: </translation>
+    </message>
+    <message>
+        <source>Proyecto: </source>
+        <comment>IDS_3</comment>
+        <translation>Projeto: </translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <comment>IDS_5</comment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>IDS_6</comment>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Almacén: </source>
+        <comment>IDS_4</comment>
+        <translation>Armazém: </translation>
+    </message>
+    <message>
+        <source>Pedidos a proveedor</source>
+        <translation>Encomendas a fornecedor</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Tipo de pedido</source>
+        <translation>Tipo de encomenda</translation>
+    </message>
+    <message>
+        <source>Origen</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Nº de pedido</source>
+        <translation>N.º de encomenda</translation>
+    </message>
+    <message>
+        <source>Pdte.?</source>
+        <translation>Pend.?</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
     </message>
 </context>
 <context>
