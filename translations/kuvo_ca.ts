@@ -18515,6 +18515,24 @@ Contrasenya de la còpia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormPropuestaCompras</name>
+    <message>
+        <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+        <comment>IDS_41</comment>
+        <translation>La quantitat i el preu no poden ser inferiors a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_42</comment>
+        <translation>Els descomptes no poden ser superiors a 100. </translation>
+    </message>
+    <message>
+        <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+        <comment>IDS_43</comment>
+        <translation>Si indica una quantitat per fer la comanda, ha d'indicar també el proveïdor. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>

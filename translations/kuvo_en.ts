@@ -18515,6 +18515,24 @@ Copy password:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormPropuestaCompras</name>
+    <message>
+        <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+        <comment>IDS_41</comment>
+        <translation>Quantity and price cannot be below zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_42</comment>
+        <translation>Discounts cannot be greater than 100. </translation>
+    </message>
+    <message>
+        <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+        <comment>IDS_43</comment>
+        <translation>If you enter a quantity to order, you must also enter the supplier. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>

@@ -18515,6 +18515,24 @@ Contrasinal da copia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormPropuestaCompras</name>
+    <message>
+        <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+        <comment>IDS_41</comment>
+        <translation>A cantidade e o prezo non poden ser inferiores a cero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_42</comment>
+        <translation>Os descontos non poden ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+        <comment>IDS_43</comment>
+        <translation>Se indica unha cantidade para realizar o pedido, debe indicar tamén o provedor. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>

@@ -18515,6 +18515,24 @@ Palavra-passe da cópia:</translation>
     </message>
 </context>
 <context>
+    <name>kuvo::purchasing::TFormPropuestaCompras</name>
+    <message>
+        <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+        <comment>IDS_41</comment>
+        <translation>A quantidade e o preço não podem ser inferiores a zero. </translation>
+    </message>
+    <message>
+        <source>Los descuentos no pueden ser superiores a 100. </source>
+        <comment>IDS_42</comment>
+        <translation>Os descontos não podem ser superiores a 100. </translation>
+    </message>
+    <message>
+        <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+        <comment>IDS_43</comment>
+        <translation>Se indicar uma quantidade para fazer a encomenda, deve indicar também o fornecedor. </translation>
+    </message>
+</context>
+<context>
     <name>kuvo::purchasing::TFormSeleccionAlmacen</name>
     <message>
         <source>Selección de Almacén</source>
