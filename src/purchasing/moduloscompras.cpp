@@ -5,6 +5,7 @@
 #include "purchasing/albaranes/tformcomprasrecepciones.h"
 #include "purchasing/almacenes/tformalmacenes.h"
 #include "purchasing/pedidos/tformcompraspedidos.h"
+#include "purchasing/propuesta/tformpropuestacompras.h"
 
 namespace kuvo::purchasing {
 
@@ -19,6 +20,9 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("PedidosProvAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormComprasPedidos>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("PrevComprasAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormPropuestaCompras>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing

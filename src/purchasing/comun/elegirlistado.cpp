@@ -1,5 +1,7 @@
 #include "purchasing/comun/elegirlistado.h"
 
+#include "purchasing/comun/fichacompras.h"
+
 #include "core/informes/tfrm_preview.h"
 #include "platform/i18n/retranslate.h"
 
@@ -16,8 +18,7 @@ ElegirListadoCompras::ElegirListadoCompras(const char *nombre, std::initializer_
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QLatin1String(nombre));
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 10, 10, 10);
+    auto *columna = new QVBoxLayout;
     for (const char *nombreOpcion : opciones) {
         auto *boton = new QRadioButton(this);
         boton->setObjectName(QLatin1String(nombreOpcion));
@@ -33,14 +34,7 @@ ElegirListadoCompras::ElegirListadoCompras(const char *nombre, std::initializer_
     bbCancelar->setObjectName(QStringLiteral("bbCancelar"));
     bbCancelar->setAutoDefault(false);
     connect(bbCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch(1);
-    for (QPushButton *b : {bbAceptar, bbCancelar}) {
-        b->setMinimumWidth(90);
-        pie->addWidget(b);
-    }
-    columna->addStretch(1);
-    columna->addLayout(pie);
+    ficha_compras::Montar_Dialogo(*this, columna, {bbAceptar, bbCancelar});
     setFixedSize(tamano);
 
     retraducirBotones();

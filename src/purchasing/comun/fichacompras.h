@@ -29,6 +29,9 @@ namespace ficha_compras {
 void Montar(QDialog &ficha, QLayout *cabecera, std::initializer_list<QPushButton *> botonesLinea,
             ui::DataGrid *lineas, QPushButton *imprimir, QPushButton *registrar, QPushButton *cancelar);
 
+// A dialog's frame: its body above and, at the foot on the right, its buttons (accept first).
+void Montar_Dialogo(QDialog &dialogo, QLayout *cuerpo, std::initializer_list<QPushButton *> botones);
+
 // The units offered, in the records' order; the last three are stored cut to four letters.
 const QStringList &Unidades();
 // Every family's description, the lookup of a line's description.

@@ -48,12 +48,13 @@ db::SqlStatement sentencia(int tipo, bool porCapitulos)
     const FormaSentencia &f = tipo == 1 ? Propia : Fiebdc;
     const QString capitulos =
         porCapitulos ? QStringLiteral(", p.CODBAS, p.CODCAP, p.CodPartA, ") + QLatin1String(f.titulos) : QString();
-    QString s = QStringLiteral("SELECT %1, r.UNIDAD, r.DESCRIP, s.StockDisponible, SUM(%2), MAX(r.PRECIO)%3 FROM REN_MATER "
-                               "r LEFT OUTER JOIN REN_PROY p ON p.IDPROYECT = r.idProyect AND p.NUMREG = %4 LEFT OUTER "
-                               "JOIN BD_STOCKS s ON s.Almacen = '-' AND s.Proyecto = r.idProyect AND s.BdMat = %5 AND "
-                               "s.CodMat = %1")
-                    .arg(QLatin1String(f.codigo), QLatin1String(f.cantidad), capitulos, QLatin1String(f.linea),
-                         QLatin1String(f.bdMat));
+    QString s =
+        QStringLiteral("SELECT %1, r.UNIDAD, r.DESCRIP, s.StockDisponible, SUM(%2), MAX(r.PRECIO)%3 FROM REN_MATER "
+                       "r LEFT OUTER JOIN REN_PROY p ON p.IDPROYECT = r.idProyect AND p.NUMREG = %4 LEFT OUTER "
+                       "JOIN BD_STOCKS s ON s.Almacen = '-' AND s.Proyecto = r.idProyect AND s.BdMat = %5 AND "
+                       "s.CodMat = %1")
+            .arg(QLatin1String(f.codigo), QLatin1String(f.cantidad), capitulos, QLatin1String(f.linea),
+                 QLatin1String(f.bdMat));
     if (porCapitulos)
         s += QLatin1String(f.unionTitulos);
     s += QStringLiteral(" WHERE r.idProyect = :p AND %1 GROUP BY r.idProyect, %2, r.UNIDAD, r.DESCRIP, "

@@ -11,7 +11,7 @@
 namespace kuvo::db {
 class Connection;
 class MemDataset;
-}
+} // namespace kuvo::db
 
 namespace kuvo::purchasing::propuesta {
 

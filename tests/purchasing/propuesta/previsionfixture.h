@@ -71,7 +71,11 @@ protected:
     void asignar(const char *codigo, int proveedor, const char *nombre, double cantidad, double precio,
                  const char *referencia = "")
     {
-        db::MemDataset &t = *prevision;
+        asignarEn(*prevision, codigo, proveedor, nombre, cantidad, precio, referencia);
+    }
+    static void asignarEn(db::MemDataset &t, const char *codigo, int proveedor, const char *nombre, double cantidad,
+                          double precio, const char *referencia = "")
+    {
         ASSERT_TRUE(t.locate(QStringLiteral("CodMat"), {QString::fromUtf8(codigo)}));
         t.edit();
         t.field("Proveedor").setValue(proveedor);
