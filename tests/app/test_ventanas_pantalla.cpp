@@ -1870,6 +1870,8 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"RecepProvAct", {"sbBuscar"}, "FormComprasRecepcionesBuscar"},
         Dialogo{"RecepProvAct", {"sbInfo"}, "FormComprasRecepcionesFichaInfo"},
         Dialogo{"PedidosProvAct", {"sbNuevo"}, "FormComprasPedidosFicha"},
+        Dialogo{"PrevComprasAct", {"sbBuscar"}, "FormPropuestaComprasBuscar"},
+        Dialogo{"PrevComprasAct", {"sbInfo"}, "FormComprasPropuestaFichaInfo"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}})));
