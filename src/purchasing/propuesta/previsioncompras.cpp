@@ -9,6 +9,7 @@
 #include "platform/db/transaction.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -43,7 +44,9 @@ constexpr FormaSentencia Fiebdc{"r.CODIGOFIEBDC",
                                 " LEFT OUTER JOIN PARTIDESGRUP g ON g.IDPROYECT = r.idProyect AND g.CODPARTA = "
                                 "p.CodPartA"};
 
-db::SqlStatement sentencia(int tipo, bool porCapitulos)
+} // namespace
+
+db::SqlStatement Sentencia_Prevision(int tipo, bool porCapitulos)
 {
     const FormaSentencia &f = tipo == 1 ? Propia : Fiebdc;
     const QString capitulos =
@@ -63,6 +66,8 @@ db::SqlStatement sentencia(int tipo, bool porCapitulos)
     s += porCapitulos ? QStringLiteral(" ORDER BY p.CodPartA, r.DESCRIP") : QStringLiteral(" ORDER BY r.DESCRIP");
     return db::SqlStatement(s);
 }
+
+namespace {
 
 // One forecast row as the table holds it (see Crear_Prevision).
 struct Campos {
@@ -120,7 +125,7 @@ void Generar_Prevision(db::Connection &c, int idProyecto, bool porCapitulos, db:
         // rest of a result when the consumption scalars run).
         std::vector<QVariantList> leidas;
         {
-            QSqlQuery q = c.exec(sentencia(tipo, porCapitulos).bind("p", idProyecto));
+            QSqlQuery q = c.exec(Sentencia_Prevision(tipo, porCapitulos).bind("p", idProyecto));
             const int columnas = q.record().count();
             while (q.next()) {
                 QVariantList v;
@@ -133,6 +138,8 @@ void Generar_Prevision(db::Connection &c, int idProyecto, bool porCapitulos, db:
         db::SqlStatement consumo("SELECT SUM(StockConsumido) FROM BD_STOCKSCONS WHERE Almacen = '-' AND Proyecto = :p "
                                  "AND CodMat = :c");
         consumo.bind("p", idProyecto);
+        // A material in several chapters is consumed once: one scalar per code.
+        QHash<QString, double> consumos;
         // Chapters are told apart by base and chapter (own kind) or by the chapter's number.
         QVariantList anterior;
         bool primera = true;
@@ -167,7 +174,10 @@ void Generar_Prevision(db::Connection &c, int idProyecto, bool porCapitulos, db:
             f[7] = core::RedondearValor(q[4].toDouble(), 100);
             f[8] = core::RedondearValor(q[5].toDouble(), 10000);
             f[9] = q[3].toDouble();
-            f[10] = c.scalar(consumo.bind("c", codigo)).toDouble();
+            auto consumido = consumos.find(codigo);
+            if (consumido == consumos.end())
+                consumido = consumos.insert(codigo, c.scalar(consumo.bind("c", codigo)).toDouble());
+            f[10] = *consumido;
             for (int i : {11, 12, 13, 14, 15})
                 f[i] = 0.0;
             f[16] = 0;

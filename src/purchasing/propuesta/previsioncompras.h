@@ -11,6 +11,7 @@
 namespace kuvo::db {
 class Connection;
 class MemDataset;
+class SqlStatement;
 } // namespace kuvo::db
 
 namespace kuvo::purchasing::propuesta {
@@ -24,6 +25,10 @@ std::unique_ptr<db::MemDataset> Crear_Prevision();
 
 // The budget kind of a project (1 own kind, 3 FIEBDC; others have no forecast).
 int Tipo_Presupuesto(db::Connection &c, int idProyecto);
+
+// The grouped statement of a kind (1 or 3) for project :p: code, unit, description, site stock,
+// planned quantity and price, then by chapters base, chapter, chapter number and heading texts.
+db::SqlStatement Sentencia_Prevision(int tipo, bool porCapitulos);
 
 // Fills `prevision` (opened again) with the project's materials from one grouped statement of its
 // kind, with the site's stock and, one scalar each, its consumption; `porCapitulos` groups them
