@@ -48,11 +48,11 @@ TFormListPedidosRelacion::TFormListPedidosRelacion() : ListadoPedidos(tr("Almac√
 {
     m_titulo = &listado_compras::Montar(m_informe, m_pedidos.get(),
                                         {{"Fecha", "Fecha", 56},
-                                         {"Tipo", "clcTipo", 96},
+                                         {"Tipo", "clcTipo", 112},
                                          {"Origen", "clcOrigen", 0},
-                                         {"Destino", "clcDestino", 170},
-                                         {"Pedido", "clcPedido", 80},
-                                         {"Pendiente", "clcPendiente", 30},
+                                         {"Destino", "clcDestino", 166},
+                                         {"Pedido", "clcPedido", 78},
+                                         {"Pendiente", "clcPendiente", 38},
                                          {"Entrega", "FechaEntrega", 56}},
                                         {"laCriterioSeleccion"});
 }
@@ -85,9 +85,9 @@ TFormListPedidosPendientes::TFormListPedidosPendientes()
     };
     m_titulo = &listado_compras::Montar(m_informe, m_pedidos.get(),
                                         {{"Fecha", "Fecha", 56},
-                                         {"Tipo", "clcTipo", 96},
+                                         {"Tipo", "clcTipo", 112},
                                          {"Origen", "clcOrigen", 0},
-                                         {"Destino", "clcDestino", 190},
+                                         {"Destino", "clcDestino", 180},
                                          {"Pedido", "clcPedido", 80},
                                          {"Entrega", "FechaEntrega", 56}},
                                         {"laCriterioSeleccion"});

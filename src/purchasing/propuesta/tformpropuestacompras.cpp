@@ -100,7 +100,7 @@ TFormPropuestaCompras::TFormPropuestaCompras(QWidget *parent)
     columnas->addLayout(fila);
     columnas->addWidget(pcDetalles);
     columnas->addWidget(stBarra);
-    resize(1240, 620);
+    resize(1340, 600);
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });
@@ -138,23 +138,23 @@ void TFormPropuestaCompras::montarRejilla()
     // Zero shows blank.
     const char *cantidades = "#,##0.00;-#,##0.00;#";
     const char *precios = "#,##0.00##;-#,##0.00##;#";
-    columna("CodMat", "Prevision", 80, false);
-    columna("Unidad", "Prevision", 40, false);
-    columna("DescMaterialCapitulo", "Prevision", 240, false, nullptr, true);
-    columna("CantidadPlanif", "Prevision", 75, false, importe(cantidades, 2, true));
-    columna("PrecioPlanif", "Prevision", 70, false, importe(precios, 4, true));
-    columna("StockDisp", "Stocks", 70, false, importe(cantidades, 2, true));
-    columna("StockCons", "Stocks", 70, false, importe(cantidades, 2, true));
-    columna("Cantidad", "Pedido", 70, true, importe(cantidades, 2, false));
-    columna("Precio", "Pedido", 70, true, importe(precios, 4, false));
-    columna("Dto1", "Pedido", 50, true, importe(cantidades, 2, false));
-    columna("Dto2", "Pedido", 50, true, importe(cantidades, 2, false));
-    columna("Total", "Pedido", 80, false, importe(cantidades, 2, true));
+    columna("CodMat", "Prevision", 70, false);
+    columna("Unidad", "Prevision", 36, false);
+    columna("DescMaterialCapitulo", "Prevision", 230, false, nullptr, true);
+    columna("CantidadPlanif", "Prevision", 68, false, importe(cantidades, 2, true));
+    columna("PrecioPlanif", "Prevision", 64, false, importe(precios, 4, true));
+    columna("StockDisp", "Stocks", 66, false, importe(cantidades, 2, true));
+    columna("StockCons", "Stocks", 72, false, importe(cantidades, 2, true));
+    columna("Cantidad", "Pedido", 64, true, importe(cantidades, 2, false));
+    columna("Precio", "Pedido", 64, true, importe(precios, 4, false));
+    columna("Dto1", "Pedido", 42, true, importe(cantidades, 2, false));
+    columna("Dto2", "Pedido", 42, true, importe(cantidades, 2, false));
+    columna("Total", "Pedido", 72, false, importe(cantidades, 2, true));
     auto proveedor =
         std::make_shared<ui::ButtonEditor>(QStringLiteral("..."), [this](ui::DataGrid &, int) { Elegir_Proveedor(); });
-    columna("NombreProveedor", "Pedido", 150, true, proveedor);
-    columna("RefMatProveedor", "Pedido", 90, false);
-    columna("DescMatProveedor", "Pedido", 200, false, nullptr, true);
+    columna("NombreProveedor", "Pedido", 130, true, proveedor);
+    columna("RefMatProveedor", "Pedido", 84, false);
+    columna("DescMatProveedor", "Pedido", 150, false, nullptr, true);
     grPrevision->setDataset(taPrevision);
 
     const auto esCapitulo = [this](int fila) {
