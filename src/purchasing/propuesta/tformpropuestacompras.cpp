@@ -108,6 +108,9 @@ TFormPropuestaCompras::TFormPropuestaCompras(QWidget *parent)
 
 TFormPropuestaCompras::~TFormPropuestaCompras()
 {
+    // Pages taken down one by one must not open the next page's list.
+    disconnect(pcDetalles, nullptr, this, nullptr);
+    disconnect(grPrevision, nullptr, this, nullptr);
     // The grids go first: they must not hear of their rows closing.
     for (ui::DataGrid *g : {grPrevision, grHistorico, grPendientes, grStocks, grReferencias})
         delete g;

@@ -206,6 +206,51 @@ TEST_F(PropuestaCompras, OnlyTheShownDetailPageIsReadAndADoubleClickTakesItsSupp
     w.close();
 }
 
+TEST_F(PropuestaCompras, ADoubleClickOnAPurchaseOrAPendingLineTakesItsPriceDiscountsAndSupplier)
+{
+    ejecutar(
+        "INSERT INTO BD_MOVSALMACENCAB (IdMovAlmacen, Proveedor, RefProveedor, Fecha, TipoMov, AlmacenDestino, "
+        "ProyectoDestino) VALUES (1, 1, 'A-77', '2026-03-02', 0, '-', 1), (2, 11, 'D-1', '2026-03-03', 2, '-', 0)");
+    ejecutar(
+        "INSERT INTO BD_MOVSALMACENLIN (IdMovAlmacen, IdLinMovAlmacen, Proveedor, RefMatProveedor, BdMat, Material, "
+        "Unidad, DescMaterial, Cantidad, Precio, Dto1, Dto2, Total) VALUES (1, 1, 1, 'CA-1', 1, 'CEM', 't', 'Cemento "
+        "a granel', 4, 97, 2, 1, 372.6), (2, 1, 11, 'FE-1', 1, 'CEM', 't', 'Devuelto', 1, 90, 0, 0, 90)");
+    ejecutar("INSERT INTO BD_PEDIDOSLIN (IdPedido, IdLinPedido, Proveedor, RefMatProveedor, BdMat, Material, Unidad, "
+             "DescMaterial, CantidadPedida, CantidadRecibida, Precio, Dto1, Dto2, FlagPendiente) VALUES (9, 1, 11, "
+             "'FE-CEM', 1, 'CEM', 't', 'Cemento en sacos', 10, 2, 94, 4, 3, TRUE), (9, 2, 11, 'FE-CEM', 1, 'CEM', 't', "
+             "'Cerrado', 5, 5, 80, 0, 0, FALSE)");
+    TFormPropuestaCompras w;
+    w.show();
+    w.Mostrar_Prevision(criterios(1));
+    en(w, "CEM");
+    w.sbDetallesClick();
+    struct Caso {
+        int pagina;
+        int proveedor;
+        double precio, dto1, dto2;
+        const char *referencia, *descripcion;
+    };
+    // A return is no purchase, and a closed line is not pending: each page shows one row.
+    const Caso casos[] = {{0, 1, 97, 2, 1, "CA-1", "Cemento a granel"},
+                          {1, 11, 94, 4, 3, "FE-CEM", "Cemento en sacos"}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.pagina);
+        w.pcDetalles->setCurrentIndex(k.pagina);
+        db::QueryDataset *q = k.pagina == 0 ? w.qrHistorico : w.qrPendientes;
+        ASSERT_EQ(q->recordCount(), 1);
+        w.Copiar_Detalle(k.pagina);
+        const db::MemDataset &t = *w.taPrevision;
+        EXPECT_FALSE(t.isEditing());
+        EXPECT_EQ(t.field("Proveedor").asInt(), k.proveedor);
+        EXPECT_DOUBLE_EQ(t.field("Precio").asDouble(), k.precio);
+        EXPECT_DOUBLE_EQ(t.field("Dto1").asDouble(), k.dto1);
+        EXPECT_DOUBLE_EQ(t.field("Dto2").asDouble(), k.dto2);
+        EXPECT_EQ(t.field("RefMatProveedor").asString(), QString::fromUtf8(k.referencia));
+        EXPECT_EQ(t.field("DescMatProveedor").asString(), QString::fromUtf8(k.descripcion));
+    }
+    w.close();
+}
+
 TEST_F(PropuestaCompras, ThePrintoutTakesTheRowsWithASupplierAndAQuantity)
 {
     TFormPropuestaCompras w;
