@@ -17231,6 +17231,17 @@ Contrasenya de la còpia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::ElegirListadoCompras</name>
+        <message>
+            <source>Aceptar</source>
+            <translation>Acceptar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel·lar</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::InfoTipos</name>
         <message>
             <source>Aceptar</source>
@@ -19277,6 +19288,56 @@ Contrasenya de la còpia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+        <message>
+            <source>Listados de Pedidos a Proveedor</source>
+            <translation>Llistats de Comandes a Proveïdor</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Seleccionados</source>
+            <translation>Relació de Comandes Seleccionades</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Pendientes</source>
+            <translation>Relació de Comandes Pendents</translation>
+        </message>
+        <message>
+            <source>Ficha del Pedido Seleccionado</source>
+            <translation>Fitxa de la Comanda Seleccionada</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation type="vanished">Acceptar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation type="vanished">Cancel·lar</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormComprasPropuestaFichaInfo</name>
+        <message>
+            <source>Modo de Utilización de la Propuesta de Compras</source>
+            <translation>Mode d'Utilització de la Proposta de Compres</translation>
+        </message>
+        <message>
+            <source>La previsión de compras muestra los materiales del presupuesto del proyecto, con la cantidad y el precio previstos, el stock disponible en la obra y lo consumido en ella.</source>
+            <translation>La previsió de compres mostra els materials del pressupost del projecte, amb la quantitat i el preu previstos, l'estoc disponible a l'obra i el que s'hi ha consumit.</translation>
+        </message>
+        <message>
+            <source>Bajo la lista puede ver, para el material seleccionado, cuatro listas de consulta: el histórico de compras, los pedidos pendientes de recibir, el stock existente en cada almacén y obra, y las referencias de proveedor. Haga doble click sobre una línea del histórico, de los pedidos pendientes o de las referencias para asignar su proveedor y su precio a la propuesta.</source>
+            <translation>Sota la llista pot veure, per al material seleccionat, quatre llistes de consulta: l'històric de compres, les comandes pendents de rebre, l'estoc existent a cada magatzem i obra, i les referències de proveïdor. Faci doble clic sobre una línia de l'històric, de les comandes pendents o de les referències per assignar el seu proveïdor i el seu preu a la proposta.</translation>
+        </message>
+        <message>
+            <source>Indique en cada material la cantidad a pedir, el precio, los descuentos y el proveedor. "Generar Pedidos..." crea un pedido para cada uno de los proveedores asignados, a servir en la obra, con las líneas que tengan una cantidad.</source>
+            <translation>Indiqui a cada material la quantitat a demanar, el preu, els descomptes i el proveïdor. "Generar Comandes..." crea una comanda per a cadascun dels proveïdors assignats, a servir a l'obra, amb les línies que tinguin una quantitat.</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>Acceptar</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormComprasRecepciones</name>
         <message>
             <source>Proveedor: </source>
@@ -20347,6 +20408,265 @@ Contrasenya de la còpia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormListPedidosFicha</name>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Proveïdor</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ut.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantitat</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preu</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dte1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dte2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_0</comment>
+            <translation>Comanda núm.: </translation>
+        </message>
+        <message>
+            <source>Lugar de entrega:</source>
+            <translation>Lloc de lliurament:</translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_3</comment>
+            <translation>Proveïdor: </translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_11</comment>
+            <translation>Magatzem: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_4</comment>
+            <translation>Projecte: </translation>
+        </message>
+        <message>
+            <source>Fecha: </source>
+            <comment>IDS_5</comment>
+            <translation>Data: </translation>
+        </message>
+        <message>
+            <source>Fecha de entrega: </source>
+            <comment>IDS_6</comment>
+            <translation>Data de lliurament: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+        <message>
+            <source>Almacen: </source>
+            <comment>IDS_4</comment>
+            <translation>Magatzem: </translation>
+        </message>
+        <message>
+            <source>Pedidos pendientes</source>
+            <translation>Comandes pendents</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Tipus de comanda</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destinació</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>Núm. de comanda</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Lliurament</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Proveïdor</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ut.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Comanda</translation>
+        </message>
+        <message>
+            <source>Pdte.</source>
+            <translation>Pend.</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preu</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dte1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dte2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+        <message>
+            <source>A servir en obra</source>
+            <comment>IDS_0</comment>
+            <translation>A servir a obra</translation>
+        </message>
+        <message>
+            <source>A servir en almacén</source>
+            <comment>IDS_7</comment>
+            <translation>A servir a magatzem</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_1</comment>
+            <translation>Comanda núm.: </translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_2</comment>
+            <translation>Proveïdor: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_3</comment>
+            <translation>Projecte: </translation>
+        </message>
+        <message>
+            <source>Si</source>
+            <comment>IDS_5</comment>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <comment>IDS_6</comment>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_4</comment>
+            <translation>Magatzem: </translation>
+        </message>
+        <message>
+            <source>Pedidos a proveedor</source>
+            <translation>Comandes a proveïdor</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Tipus de comanda</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Origen</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destinació</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>Núm. de comanda</translation>
+        </message>
+        <message>
+            <source>Pdte.?</source>
+            <translation>Pdt.?</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Lliurament</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPrevisionCompras</name>
+        <message>
+            <source>Propuesta de compras</source>
+            <translation>Proposta de compres</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Codi</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Proveïdor</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dte1</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preu</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantitat</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ut.</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dte2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
         <message>
             <source>Ref. Proveedor</source>
@@ -20872,6 +21192,308 @@ Contrasenya de la còpia:</translation>
         <message>
             <source>No se ha podido eliminar el movimiento.</source>
             <translation>No s'ha pogut eliminar el moviment.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaCompras</name>
+        <message>
+            <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+            <comment>IDS_41</comment>
+            <translation>La quantitat i el preu no poden ser inferiors a zero. </translation>
+        </message>
+        <message>
+            <source>Los descuentos no pueden ser superiores a 100. </source>
+            <comment>IDS_42</comment>
+            <translation>Els descomptes no poden ser superiors a 100. </translation>
+        </message>
+        <message>
+            <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+            <comment>IDS_43</comment>
+            <translation>Si indica una quantitat per fer la comanda, ha d'indicar també el proveïdor. </translation>
+        </message>
+        <message>
+            <source>Esta línea corresponde a la descripción de un capítulo. No puede modificarse. </source>
+            <comment>IDS_40</comment>
+            <translation>Aquesta línia correspon a la descripció d'un capítol. No es pot modificar. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de Compras</source>
+            <comment>IDS_0</comment>
+            <translation>Previsió i Proposta de Compres</translation>
+        </message>
+        <message>
+            <source>Buscar</source>
+            <translation>Cercar</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Generar pedidos...</source>
+            <translation>Generar comandes...</translation>
+        </message>
+        <message>
+            <source>Modo de utilización</source>
+            <translation>Mode d'utilització</translation>
+        </message>
+        <message>
+            <source>Ver histórico de compras,  pedidos pendientes de recibir, stock existente y referencias de proveedor del material</source>
+            <translation>Veure històric de compres,  comandes pendents de rebre, estoc existent i referències de proveïdor del material</translation>
+        </message>
+        <message>
+            <source>Previsión de compras</source>
+            <translation>Previsió de compres</translation>
+        </message>
+        <message>
+            <source>Stocks en obra</source>
+            <translation>Estocs a l'obra</translation>
+        </message>
+        <message>
+            <source>Introduzca los datos para generar pedidos</source>
+            <translation>Introdueixi les dades per generar comandes</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Codi</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ut.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantitat</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preu</translation>
+        </message>
+        <message>
+            <source>Disponible</source>
+            <translation>Disponible</translation>
+        </message>
+        <message>
+            <source>Consumido</source>
+            <translation>Consumit</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dte1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dte2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Proveïdor</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Proveïdor</translation>
+        </message>
+        <message>
+            <source>Descripción del material del proveedor</source>
+            <translation>Descripció del material del proveïdor</translation>
+        </message>
+        <message>
+            <source>Histórico de compras</source>
+            <translation>Històric de compres</translation>
+        </message>
+        <message>
+            <source>Pedidos Pendientes de Recibir</source>
+            <translation>Comandes Pendents de Rebre</translation>
+        </message>
+        <message>
+            <source>Stock Existente</source>
+            <translation>Estoc Existent</translation>
+        </message>
+        <message>
+            <source>Referencias de Proveedor</source>
+            <translation>Referències de Proveïdor</translation>
+        </message>
+        <message>
+            <source>Haga doble click sobre una de las líneas para asignar los datos de proveedor y precio a la propuesta de compras</source>
+            <translation>Faci doble clic sobre una de les línies per assignar les dades de proveïdor i preu a la proposta de compres</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Albarán</source>
+            <translation>Albarà</translation>
+        </message>
+        <message>
+            <source>Fecha entrega</source>
+            <translation>Data lliurament</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Comanda</translation>
+        </message>
+        <message>
+            <source>Cant. Pedida</source>
+            <translation>Quant. Demanada</translation>
+        </message>
+        <message>
+            <source>Cant. Recibida</source>
+            <translation>Quant. Rebuda</translation>
+        </message>
+        <message>
+            <source>Almacén / Obra</source>
+            <translation>Magatzem / Obra</translation>
+        </message>
+        <message>
+            <source>Stock Disponible</source>
+            <translation>Estoc Disponible</translation>
+        </message>
+        <message>
+            <source>Coste Medio</source>
+            <translation>Cost Mitjà</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>BdMat</source>
+            <translation>BdMat</translation>
+        </message>
+        <message>
+            <source>CodMat</source>
+            <translation>CodMat</translation>
+        </message>
+        <message>
+            <source>Referencia</source>
+            <translation>Referència</translation>
+        </message>
+        <message>
+            <source>Material según el proveedor</source>
+            <translation>Material segons el proveïdor</translation>
+        </message>
+        <message>
+            <source> registros seleccionados. </source>
+            <comment>IDS_37</comment>
+            <translation> registres seleccionats. </translation>
+        </message>
+        <message>
+            <source>Generando previsión de compras...</source>
+            <comment>IDS_100</comment>
+            <translation>Generant previsió de compres...</translation>
+        </message>
+        <message>
+            <source>No se ha podido generar la previsión de compras.</source>
+            <translation>No s'ha pogut generar la previsió de compres.</translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un presupuesto para poder imprimir la propuesta de compras. </source>
+            <comment>IDS_38</comment>
+            <translation>Ha de seleccionar un pressupost per poder imprimir la proposta de compres. </translation>
+        </message>
+        <message>
+            <source>No ha asociado ningún proveedor a ninguna de las líneas. </source>
+            <comment>IDS_39</comment>
+            <translation>No ha associat cap proveïdor a cap de les línies. </translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un proyecto para poder generar pedidos en base a la previsión de compras.</source>
+            <comment>IDS_44</comment>
+            <translation>Ha de seleccionar un projecte per poder generar comandes a partir de la previsió de compres.</translation>
+        </message>
+        <message>
+            <source>A continuación se generará un pedido para cada uno de los proveedores </source>
+            <comment>IDS_45</comment>
+            <translation>A continuació es generarà una comanda per a cadascun dels proveïdors </translation>
+        </message>
+        <message>
+            <source>que se hayan asignado en la lista de previsión de compras. </source>
+            <comment>IDS_46</comment>
+            <translation>que s'hagin assignat a la llista de previsió de compres. </translation>
+        </message>
+        <message>
+            <source>¿Está seguro de realizar el proceso de generación? </source>
+            <comment>IDS_47</comment>
+            <translation>Està segur de fer el procés de generació? </translation>
+        </message>
+        <message>
+            <source>No ha asignado proveedores a ninguna de las líneas de la lista de previsión </source>
+            <comment>IDS_48</comment>
+            <translation>No ha assignat proveïdors a cap de les línies de la llista de previsió </translation>
+        </message>
+        <message>
+            <source>¿Quiere imprimir la previsión antes de generar los pedidos?</source>
+            <comment>IDS_49</comment>
+            <translation>Vol imprimir la previsió abans de generar les comandes?</translation>
+        </message>
+        <message>
+            <source>Pedido nº </source>
+            <comment>IDS_80</comment>
+            <translation>Comanda núm. </translation>
+        </message>
+        <message>
+            <source> generado. </source>
+            <comment>IDS_81</comment>
+            <translation> generada. </translation>
+        </message>
+        <message>
+            <source>No se ha podido generar el pedido del proveedor: </source>
+            <translation>No s'ha pogut generar la comanda del proveïdor: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaComprasBuscar</name>
+        <message>
+            <source>Criterios de la Propuesta</source>
+            <translation>Criteris de la Proposta</translation>
+        </message>
+        <message>
+            <source>Proyecto:</source>
+            <translation>Projecte:</translation>
+        </message>
+        <message>
+            <source>Agrupar los Materiales...</source>
+            <translation>Agrupar els Materials...</translation>
+        </message>
+        <message>
+            <source>Globalmente, todo el proyecto</source>
+            <translation>Globalment, tot el projecte</translation>
+        </message>
+        <message>
+            <source>Por capítulos</source>
+            <translation>Per capítols</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>Acceptar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel·lar</translation>
+        </message>
+        <message>
+            <source>Debe escoger un proyecto para poder realizar la propuesta. </source>
+            <comment>IDS_2</comment>
+            <translation>Ha d'escollir un projecte per poder fer la proposta. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de compras. Proyecto: </source>
+            <comment>IDS_0</comment>
+            <translation>Previsió i Proposta de compres. Projecte: </translation>
+        </message>
+        <message>
+            <source>. Materiales agrupados </source>
+            <comment>IDS_1</comment>
+            <translation>. Materials agrupats </translation>
         </message>
     </context>
     <context>

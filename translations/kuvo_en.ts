@@ -17231,6 +17231,17 @@ Copy password:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::ElegirListadoCompras</name>
+        <message>
+            <source>Aceptar</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::InfoTipos</name>
         <message>
             <source>Aceptar</source>
@@ -19277,6 +19288,56 @@ Copy password:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+        <message>
+            <source>Listados de Pedidos a Proveedor</source>
+            <translation>Supplier Order Listings</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Seleccionados</source>
+            <translation>List of Selected Orders</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Pendientes</source>
+            <translation>List of Pending Orders</translation>
+        </message>
+        <message>
+            <source>Ficha del Pedido Seleccionado</source>
+            <translation>Sheet of the Selected Order</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation type="vanished">OK</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation type="vanished">Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormComprasPropuestaFichaInfo</name>
+        <message>
+            <source>Modo de Utilización de la Propuesta de Compras</source>
+            <translation>How to Use the Purchase Proposal</translation>
+        </message>
+        <message>
+            <source>La previsión de compras muestra los materiales del presupuesto del proyecto, con la cantidad y el precio previstos, el stock disponible en la obra y lo consumido en ella.</source>
+            <translation>The purchase forecast shows the materials of the project's budget, with the planned quantity and price, the stock available at the site and what the site has consumed.</translation>
+        </message>
+        <message>
+            <source>Bajo la lista puede ver, para el material seleccionado, cuatro listas de consulta: el histórico de compras, los pedidos pendientes de recibir, el stock existente en cada almacén y obra, y las referencias de proveedor. Haga doble click sobre una línea del histórico, de los pedidos pendientes o de las referencias para asignar su proveedor y su precio a la propuesta.</source>
+            <translation>Under the list you can see, for the selected material, four lists: the purchase history, the orders still to be received, the stock in each warehouse and site, and the supplier references. Double-click a line of the history, of the pending orders or of the references to give its supplier and price to the proposal.</translation>
+        </message>
+        <message>
+            <source>Indique en cada material la cantidad a pedir, el precio, los descuentos y el proveedor. "Generar Pedidos..." crea un pedido para cada uno de los proveedores asignados, a servir en la obra, con las líneas que tengan una cantidad.</source>
+            <translation>Enter for each material the quantity to order, the price, the discounts and the supplier. "Generate Orders..." creates one order for each supplier given, to be delivered at the site, with the lines that have a quantity.</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormComprasRecepciones</name>
         <message>
             <source>Proveedor: </source>
@@ -20347,6 +20408,265 @@ Copy password:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormListPedidosFicha</name>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Supplier Ref.</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Price</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Disc1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Disc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_0</comment>
+            <translation>Order no.: </translation>
+        </message>
+        <message>
+            <source>Lugar de entrega:</source>
+            <translation>Delivery place:</translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_3</comment>
+            <translation>Supplier: </translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_11</comment>
+            <translation>Warehouse: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_4</comment>
+            <translation>Project: </translation>
+        </message>
+        <message>
+            <source>Fecha: </source>
+            <comment>IDS_5</comment>
+            <translation>Date: </translation>
+        </message>
+        <message>
+            <source>Fecha de entrega: </source>
+            <comment>IDS_6</comment>
+            <translation>Delivery date: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+        <message>
+            <source>Almacen: </source>
+            <comment>IDS_4</comment>
+            <translation>Warehouse: </translation>
+        </message>
+        <message>
+            <source>Pedidos pendientes</source>
+            <translation>Pending orders</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Order type</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destination</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>Order no.</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Delivery</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Supplier Ref.</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Order</translation>
+        </message>
+        <message>
+            <source>Pdte.</source>
+            <translation>Pend.</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Price</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Disc1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Disc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+        <message>
+            <source>A servir en obra</source>
+            <comment>IDS_0</comment>
+            <translation>For delivery to site</translation>
+        </message>
+        <message>
+            <source>A servir en almacén</source>
+            <comment>IDS_7</comment>
+            <translation>For delivery to warehouse</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_1</comment>
+            <translation>Order no.: </translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_2</comment>
+            <translation>Supplier: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_3</comment>
+            <translation>Project: </translation>
+        </message>
+        <message>
+            <source>Si</source>
+            <comment>IDS_5</comment>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <comment>IDS_6</comment>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_4</comment>
+            <translation>Warehouse: </translation>
+        </message>
+        <message>
+            <source>Pedidos a proveedor</source>
+            <translation>Supplier orders</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Order type</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destination</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>Order no.</translation>
+        </message>
+        <message>
+            <source>Pdte.?</source>
+            <translation>Pend.?</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Delivery</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPrevisionCompras</name>
+        <message>
+            <source>Propuesta de compras</source>
+            <translation>Purchase proposal</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Disc1</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Price</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Disc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
         <message>
             <source>Ref. Proveedor</source>
@@ -20872,6 +21192,308 @@ Copy password:</translation>
         <message>
             <source>No se ha podido eliminar el movimiento.</source>
             <translation>The movement could not be deleted.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaCompras</name>
+        <message>
+            <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+            <comment>IDS_41</comment>
+            <translation>Quantity and price cannot be below zero. </translation>
+        </message>
+        <message>
+            <source>Los descuentos no pueden ser superiores a 100. </source>
+            <comment>IDS_42</comment>
+            <translation>Discounts cannot be greater than 100. </translation>
+        </message>
+        <message>
+            <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+            <comment>IDS_43</comment>
+            <translation>If you enter a quantity to order, you must also enter the supplier. </translation>
+        </message>
+        <message>
+            <source>Esta línea corresponde a la descripción de un capítulo. No puede modificarse. </source>
+            <comment>IDS_40</comment>
+            <translation>This line is a chapter's description. It cannot be changed. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de Compras</source>
+            <comment>IDS_0</comment>
+            <translation>Purchase Forecast and Proposal</translation>
+        </message>
+        <message>
+            <source>Buscar</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Generar pedidos...</source>
+            <translation>Generate orders...</translation>
+        </message>
+        <message>
+            <source>Modo de utilización</source>
+            <translation>How to use</translation>
+        </message>
+        <message>
+            <source>Ver histórico de compras,  pedidos pendientes de recibir, stock existente y referencias de proveedor del material</source>
+            <translation>Show purchase history,  orders to be received, stock on hand and supplier references of the material</translation>
+        </message>
+        <message>
+            <source>Previsión de compras</source>
+            <translation>Purchase forecast</translation>
+        </message>
+        <message>
+            <source>Stocks en obra</source>
+            <translation>Site stock</translation>
+        </message>
+        <message>
+            <source>Introduzca los datos para generar pedidos</source>
+            <translation>Enter the data to generate orders</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Unit</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantity</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Price</translation>
+        </message>
+        <message>
+            <source>Disponible</source>
+            <translation>Available</translation>
+        </message>
+        <message>
+            <source>Consumido</source>
+            <translation>Consumed</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Disc1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Disc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Supplier</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Supplier Ref.</translation>
+        </message>
+        <message>
+            <source>Descripción del material del proveedor</source>
+            <translation>Supplier's material description</translation>
+        </message>
+        <message>
+            <source>Histórico de compras</source>
+            <translation>Purchase history</translation>
+        </message>
+        <message>
+            <source>Pedidos Pendientes de Recibir</source>
+            <translation>Orders to Be Received</translation>
+        </message>
+        <message>
+            <source>Stock Existente</source>
+            <translation>Stock on Hand</translation>
+        </message>
+        <message>
+            <source>Referencias de Proveedor</source>
+            <translation>Supplier References</translation>
+        </message>
+        <message>
+            <source>Haga doble click sobre una de las líneas para asignar los datos de proveedor y precio a la propuesta de compras</source>
+            <translation>Double-click one of the lines to give its supplier and price to the purchase proposal</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Albarán</source>
+            <translation>Delivery note</translation>
+        </message>
+        <message>
+            <source>Fecha entrega</source>
+            <translation>Delivery date</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Order</translation>
+        </message>
+        <message>
+            <source>Cant. Pedida</source>
+            <translation>Qty. Ordered</translation>
+        </message>
+        <message>
+            <source>Cant. Recibida</source>
+            <translation>Qty. Received</translation>
+        </message>
+        <message>
+            <source>Almacén / Obra</source>
+            <translation>Warehouse / Site</translation>
+        </message>
+        <message>
+            <source>Stock Disponible</source>
+            <translation>Available Stock</translation>
+        </message>
+        <message>
+            <source>Coste Medio</source>
+            <translation>Average Cost</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>BdMat</source>
+            <translation>MatDB</translation>
+        </message>
+        <message>
+            <source>CodMat</source>
+            <translation>MatCode</translation>
+        </message>
+        <message>
+            <source>Referencia</source>
+            <translation>Reference</translation>
+        </message>
+        <message>
+            <source>Material según el proveedor</source>
+            <translation>Material as the supplier names it</translation>
+        </message>
+        <message>
+            <source> registros seleccionados. </source>
+            <comment>IDS_37</comment>
+            <translation> records selected. </translation>
+        </message>
+        <message>
+            <source>Generando previsión de compras...</source>
+            <comment>IDS_100</comment>
+            <translation>Generating purchase forecast...</translation>
+        </message>
+        <message>
+            <source>No se ha podido generar la previsión de compras.</source>
+            <translation>The purchase forecast could not be generated.</translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un presupuesto para poder imprimir la propuesta de compras. </source>
+            <comment>IDS_38</comment>
+            <translation>You must select a budget to print the purchase proposal. </translation>
+        </message>
+        <message>
+            <source>No ha asociado ningún proveedor a ninguna de las líneas. </source>
+            <comment>IDS_39</comment>
+            <translation>You have not given a supplier to any of the lines. </translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un proyecto para poder generar pedidos en base a la previsión de compras.</source>
+            <comment>IDS_44</comment>
+            <translation>You must select a project to generate orders from the purchase forecast.</translation>
+        </message>
+        <message>
+            <source>A continuación se generará un pedido para cada uno de los proveedores </source>
+            <comment>IDS_45</comment>
+            <translation>An order will now be generated for each of the suppliers </translation>
+        </message>
+        <message>
+            <source>que se hayan asignado en la lista de previsión de compras. </source>
+            <comment>IDS_46</comment>
+            <translation>given in the purchase forecast list. </translation>
+        </message>
+        <message>
+            <source>¿Está seguro de realizar el proceso de generación? </source>
+            <comment>IDS_47</comment>
+            <translation>Are you sure you want to run the generation? </translation>
+        </message>
+        <message>
+            <source>No ha asignado proveedores a ninguna de las líneas de la lista de previsión </source>
+            <comment>IDS_48</comment>
+            <translation>You have not given a supplier to any line of the forecast list </translation>
+        </message>
+        <message>
+            <source>¿Quiere imprimir la previsión antes de generar los pedidos?</source>
+            <comment>IDS_49</comment>
+            <translation>Do you want to print the forecast before generating the orders?</translation>
+        </message>
+        <message>
+            <source>Pedido nº </source>
+            <comment>IDS_80</comment>
+            <translation>Order no. </translation>
+        </message>
+        <message>
+            <source> generado. </source>
+            <comment>IDS_81</comment>
+            <translation> generated. </translation>
+        </message>
+        <message>
+            <source>No se ha podido generar el pedido del proveedor: </source>
+            <translation>The order of this supplier could not be generated: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaComprasBuscar</name>
+        <message>
+            <source>Criterios de la Propuesta</source>
+            <translation>Proposal Criteria</translation>
+        </message>
+        <message>
+            <source>Proyecto:</source>
+            <translation>Project:</translation>
+        </message>
+        <message>
+            <source>Agrupar los Materiales...</source>
+            <translation>Group the Materials...</translation>
+        </message>
+        <message>
+            <source>Globalmente, todo el proyecto</source>
+            <translation>Overall, the whole project</translation>
+        </message>
+        <message>
+            <source>Por capítulos</source>
+            <translation>By chapters</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Debe escoger un proyecto para poder realizar la propuesta. </source>
+            <comment>IDS_2</comment>
+            <translation>You must choose a project to make the proposal. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de compras. Proyecto: </source>
+            <comment>IDS_0</comment>
+            <translation>Purchase Forecast and Proposal. Project: </translation>
+        </message>
+        <message>
+            <source>. Materiales agrupados </source>
+            <comment>IDS_1</comment>
+            <translation>. Materials grouped </translation>
         </message>
     </context>
     <context>

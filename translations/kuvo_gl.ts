@@ -17231,6 +17231,17 @@ Contrasinal da copia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::ElegirListadoCompras</name>
+        <message>
+            <source>Aceptar</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::InfoTipos</name>
         <message>
             <source>Aceptar</source>
@@ -19277,6 +19288,56 @@ Contrasinal da copia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+        <message>
+            <source>Listados de Pedidos a Proveedor</source>
+            <translation>Listaxes de Pedidos a Provedor</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Seleccionados</source>
+            <translation>Relación de Pedidos Seleccionados</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Pendientes</source>
+            <translation>Relación de Pedidos Pendentes</translation>
+        </message>
+        <message>
+            <source>Ficha del Pedido Seleccionado</source>
+            <translation>Ficha do Pedido Seleccionado</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation type="vanished">Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation type="vanished">Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormComprasPropuestaFichaInfo</name>
+        <message>
+            <source>Modo de Utilización de la Propuesta de Compras</source>
+            <translation>Modo de Utilización da Proposta de Compras</translation>
+        </message>
+        <message>
+            <source>La previsión de compras muestra los materiales del presupuesto del proyecto, con la cantidad y el precio previstos, el stock disponible en la obra y lo consumido en ella.</source>
+            <translation>A previsión de compras mostra os materiais do orzamento do proxecto, coa cantidade e o prezo previstos, o stock dispoñible na obra e o consumido nela.</translation>
+        </message>
+        <message>
+            <source>Bajo la lista puede ver, para el material seleccionado, cuatro listas de consulta: el histórico de compras, los pedidos pendientes de recibir, el stock existente en cada almacén y obra, y las referencias de proveedor. Haga doble click sobre una línea del histórico, de los pedidos pendientes o de las referencias para asignar su proveedor y su precio a la propuesta.</source>
+            <translation>Baixo a lista pode ver, para o material seleccionado, catro listas de consulta: o histórico de compras, os pedidos pendentes de recibir, o stock existente en cada almacén e obra, e as referencias de provedor. Faga dobre clic sobre unha liña do histórico, dos pedidos pendentes ou das referencias para asignar o seu provedor e o seu prezo á proposta.</translation>
+        </message>
+        <message>
+            <source>Indique en cada material la cantidad a pedir, el precio, los descuentos y el proveedor. "Generar Pedidos..." crea un pedido para cada uno de los proveedores asignados, a servir en la obra, con las líneas que tengan una cantidad.</source>
+            <translation>Indique en cada material a cantidade a pedir, o prezo, os descontos e o provedor. "Xerar Pedidos..." crea un pedido para cada un dos provedores asignados, a servir na obra, coas liñas que teñan unha cantidade.</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormComprasRecepciones</name>
         <message>
             <source>Proveedor: </source>
@@ -20347,6 +20408,265 @@ Contrasinal da copia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormListPedidosFicha</name>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Provedor</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ud.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Cantidade</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Prezo</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dto1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dto2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_0</comment>
+            <translation>Pedido n.º: </translation>
+        </message>
+        <message>
+            <source>Lugar de entrega:</source>
+            <translation>Lugar de entrega:</translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_3</comment>
+            <translation>Provedor: </translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_11</comment>
+            <translation>Almacén: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_4</comment>
+            <translation>Proxecto: </translation>
+        </message>
+        <message>
+            <source>Fecha: </source>
+            <comment>IDS_5</comment>
+            <translation>Data: </translation>
+        </message>
+        <message>
+            <source>Fecha de entrega: </source>
+            <comment>IDS_6</comment>
+            <translation>Data de entrega: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+        <message>
+            <source>Almacen: </source>
+            <comment>IDS_4</comment>
+            <translation>Almacén: </translation>
+        </message>
+        <message>
+            <source>Pedidos pendientes</source>
+            <translation>Pedidos pendentes</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Tipo de pedido</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Orixe</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>N.º de pedido</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Entrega</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Provedor</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ud.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Pedido</translation>
+        </message>
+        <message>
+            <source>Pdte.</source>
+            <translation>Pend.</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Prezo</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dto1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dto2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+        <message>
+            <source>A servir en obra</source>
+            <comment>IDS_0</comment>
+            <translation>A servir en obra</translation>
+        </message>
+        <message>
+            <source>A servir en almacén</source>
+            <comment>IDS_7</comment>
+            <translation>A servir en almacén</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_1</comment>
+            <translation>Pedido n.º: </translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_2</comment>
+            <translation>Provedor: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_3</comment>
+            <translation>Proxecto: </translation>
+        </message>
+        <message>
+            <source>Si</source>
+            <comment>IDS_5</comment>
+            <translation>Si</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <comment>IDS_6</comment>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_4</comment>
+            <translation>Almacén: </translation>
+        </message>
+        <message>
+            <source>Pedidos a proveedor</source>
+            <translation>Pedidos a provedor</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Tipo de pedido</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Orixe</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>N.º de pedido</translation>
+        </message>
+        <message>
+            <source>Pdte.?</source>
+            <translation>Pte.?</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Entrega</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPrevisionCompras</name>
+        <message>
+            <source>Propuesta de compras</source>
+            <translation>Proposta de compras</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Provedor</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dto1</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Prezo</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Cantidade</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ud.</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dto2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
         <message>
             <source>Ref. Proveedor</source>
@@ -20872,6 +21192,308 @@ Contrasinal da copia:</translation>
         <message>
             <source>No se ha podido eliminar el movimiento.</source>
             <translation>Non se puido eliminar o movemento.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaCompras</name>
+        <message>
+            <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+            <comment>IDS_41</comment>
+            <translation>A cantidade e o prezo non poden ser inferiores a cero. </translation>
+        </message>
+        <message>
+            <source>Los descuentos no pueden ser superiores a 100. </source>
+            <comment>IDS_42</comment>
+            <translation>Os descontos non poden ser superiores a 100. </translation>
+        </message>
+        <message>
+            <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+            <comment>IDS_43</comment>
+            <translation>Se indica unha cantidade para realizar o pedido, debe indicar tamén o provedor. </translation>
+        </message>
+        <message>
+            <source>Esta línea corresponde a la descripción de un capítulo. No puede modificarse. </source>
+            <comment>IDS_40</comment>
+            <translation>Esta liña corresponde á descrición dun capítulo. Non pode modificarse. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de Compras</source>
+            <comment>IDS_0</comment>
+            <translation>Previsión e Proposta de Compras</translation>
+        </message>
+        <message>
+            <source>Buscar</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Generar pedidos...</source>
+            <translation>Xerar pedidos...</translation>
+        </message>
+        <message>
+            <source>Modo de utilización</source>
+            <translation>Modo de utilización</translation>
+        </message>
+        <message>
+            <source>Ver histórico de compras,  pedidos pendientes de recibir, stock existente y referencias de proveedor del material</source>
+            <translation>Ver histórico de compras,  pedidos pendentes de recibir, stock existente e referencias de provedor do material</translation>
+        </message>
+        <message>
+            <source>Previsión de compras</source>
+            <translation>Previsión de compras</translation>
+        </message>
+        <message>
+            <source>Stocks en obra</source>
+            <translation>Stocks na obra</translation>
+        </message>
+        <message>
+            <source>Introduzca los datos para generar pedidos</source>
+            <translation>Introduza os datos para xerar pedidos</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Ud.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Cantidade</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Prezo</translation>
+        </message>
+        <message>
+            <source>Disponible</source>
+            <translation>Dispoñible</translation>
+        </message>
+        <message>
+            <source>Consumido</source>
+            <translation>Consumido</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Dto1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Dto2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Provedor</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Provedor</translation>
+        </message>
+        <message>
+            <source>Descripción del material del proveedor</source>
+            <translation>Descrición do material do provedor</translation>
+        </message>
+        <message>
+            <source>Histórico de compras</source>
+            <translation>Histórico de compras</translation>
+        </message>
+        <message>
+            <source>Pedidos Pendientes de Recibir</source>
+            <translation>Pedidos Pendentes de Recibir</translation>
+        </message>
+        <message>
+            <source>Stock Existente</source>
+            <translation>Stock Existente</translation>
+        </message>
+        <message>
+            <source>Referencias de Proveedor</source>
+            <translation>Referencias de Provedor</translation>
+        </message>
+        <message>
+            <source>Haga doble click sobre una de las líneas para asignar los datos de proveedor y precio a la propuesta de compras</source>
+            <translation>Faga dobre clic sobre unha das liñas para asignar os datos de provedor e prezo á proposta de compras</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Albarán</source>
+            <translation>Albará</translation>
+        </message>
+        <message>
+            <source>Fecha entrega</source>
+            <translation>Data entrega</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Pedido</translation>
+        </message>
+        <message>
+            <source>Cant. Pedida</source>
+            <translation>Cant. Pedida</translation>
+        </message>
+        <message>
+            <source>Cant. Recibida</source>
+            <translation>Cant. Recibida</translation>
+        </message>
+        <message>
+            <source>Almacén / Obra</source>
+            <translation>Almacén / Obra</translation>
+        </message>
+        <message>
+            <source>Stock Disponible</source>
+            <translation>Stock Dispoñible</translation>
+        </message>
+        <message>
+            <source>Coste Medio</source>
+            <translation>Custo Medio</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>BdMat</source>
+            <translation>BdMat</translation>
+        </message>
+        <message>
+            <source>CodMat</source>
+            <translation>CodMat</translation>
+        </message>
+        <message>
+            <source>Referencia</source>
+            <translation>Referencia</translation>
+        </message>
+        <message>
+            <source>Material según el proveedor</source>
+            <translation>Material segundo o provedor</translation>
+        </message>
+        <message>
+            <source> registros seleccionados. </source>
+            <comment>IDS_37</comment>
+            <translation> rexistros seleccionados. </translation>
+        </message>
+        <message>
+            <source>Generando previsión de compras...</source>
+            <comment>IDS_100</comment>
+            <translation>Xerando previsión de compras...</translation>
+        </message>
+        <message>
+            <source>No se ha podido generar la previsión de compras.</source>
+            <translation>Non se puido xerar a previsión de compras.</translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un presupuesto para poder imprimir la propuesta de compras. </source>
+            <comment>IDS_38</comment>
+            <translation>Debe seleccionar un orzamento para poder imprimir a proposta de compras. </translation>
+        </message>
+        <message>
+            <source>No ha asociado ningún proveedor a ninguna de las líneas. </source>
+            <comment>IDS_39</comment>
+            <translation>Non asociou ningún provedor a ningunha das liñas. </translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un proyecto para poder generar pedidos en base a la previsión de compras.</source>
+            <comment>IDS_44</comment>
+            <translation>Debe seleccionar un proxecto para poder xerar pedidos a partir da previsión de compras.</translation>
+        </message>
+        <message>
+            <source>A continuación se generará un pedido para cada uno de los proveedores </source>
+            <comment>IDS_45</comment>
+            <translation>A continuación xerarase un pedido para cada un dos provedores </translation>
+        </message>
+        <message>
+            <source>que se hayan asignado en la lista de previsión de compras. </source>
+            <comment>IDS_46</comment>
+            <translation>que se asignasen na lista de previsión de compras. </translation>
+        </message>
+        <message>
+            <source>¿Está seguro de realizar el proceso de generación? </source>
+            <comment>IDS_47</comment>
+            <translation>Está seguro de realizar o proceso de xeración? </translation>
+        </message>
+        <message>
+            <source>No ha asignado proveedores a ninguna de las líneas de la lista de previsión </source>
+            <comment>IDS_48</comment>
+            <translation>Non asignou provedores a ningunha das liñas da lista de previsión </translation>
+        </message>
+        <message>
+            <source>¿Quiere imprimir la previsión antes de generar los pedidos?</source>
+            <comment>IDS_49</comment>
+            <translation>Quere imprimir a previsión antes de xerar os pedidos?</translation>
+        </message>
+        <message>
+            <source>Pedido nº </source>
+            <comment>IDS_80</comment>
+            <translation>Pedido n.º </translation>
+        </message>
+        <message>
+            <source> generado. </source>
+            <comment>IDS_81</comment>
+            <translation> xerado. </translation>
+        </message>
+        <message>
+            <source>No se ha podido generar el pedido del proveedor: </source>
+            <translation>Non se puido xerar o pedido do provedor: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaComprasBuscar</name>
+        <message>
+            <source>Criterios de la Propuesta</source>
+            <translation>Criterios da Proposta</translation>
+        </message>
+        <message>
+            <source>Proyecto:</source>
+            <translation>Proxecto:</translation>
+        </message>
+        <message>
+            <source>Agrupar los Materiales...</source>
+            <translation>Agrupar os Materiais...</translation>
+        </message>
+        <message>
+            <source>Globalmente, todo el proyecto</source>
+            <translation>Globalmente, todo o proxecto</translation>
+        </message>
+        <message>
+            <source>Por capítulos</source>
+            <translation>Por capítulos</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Debe escoger un proyecto para poder realizar la propuesta. </source>
+            <comment>IDS_2</comment>
+            <translation>Debe escoller un proxecto para poder realizar a proposta. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de compras. Proyecto: </source>
+            <comment>IDS_0</comment>
+            <translation>Previsión e Proposta de compras. Proxecto: </translation>
+        </message>
+        <message>
+            <source>. Materiales agrupados </source>
+            <comment>IDS_1</comment>
+            <translation>. Materiais agrupados </translation>
         </message>
     </context>
     <context>

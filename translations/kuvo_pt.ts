@@ -17231,6 +17231,17 @@ Palavra-passe da cópia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::ElegirListadoCompras</name>
+        <message>
+            <source>Aceptar</source>
+            <translation>Aceitar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::InfoTipos</name>
         <message>
             <source>Aceptar</source>
@@ -19277,6 +19288,56 @@ Palavra-passe da cópia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormComprasPedidosListados</name>
+        <message>
+            <source>Listados de Pedidos a Proveedor</source>
+            <translation>Listagens de Encomendas a Fornecedor</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Seleccionados</source>
+            <translation>Relação de Encomendas Selecionadas</translation>
+        </message>
+        <message>
+            <source>Relación de Pedidos Pendientes</source>
+            <translation>Relação de Encomendas Pendentes</translation>
+        </message>
+        <message>
+            <source>Ficha del Pedido Seleccionado</source>
+            <translation>Ficha da Encomenda Selecionada</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation type="vanished">Aceitar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation type="vanished">Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormComprasPropuestaFichaInfo</name>
+        <message>
+            <source>Modo de Utilización de la Propuesta de Compras</source>
+            <translation>Modo de Utilização da Proposta de Compras</translation>
+        </message>
+        <message>
+            <source>La previsión de compras muestra los materiales del presupuesto del proyecto, con la cantidad y el precio previstos, el stock disponible en la obra y lo consumido en ella.</source>
+            <translation>A previsão de compras mostra os materiais do orçamento do projeto, com a quantidade e o preço previstos, o stock disponível na obra e o consumido nela.</translation>
+        </message>
+        <message>
+            <source>Bajo la lista puede ver, para el material seleccionado, cuatro listas de consulta: el histórico de compras, los pedidos pendientes de recibir, el stock existente en cada almacén y obra, y las referencias de proveedor. Haga doble click sobre una línea del histórico, de los pedidos pendientes o de las referencias para asignar su proveedor y su precio a la propuesta.</source>
+            <translation>Abaixo da lista pode ver, para o material selecionado, quatro listas de consulta: o histórico de compras, as encomendas pendentes de receber, o stock existente em cada armazém e obra, e as referências de fornecedor. Faça duplo clique sobre uma linha do histórico, das encomendas pendentes ou das referências para atribuir o seu fornecedor e o seu preço à proposta.</translation>
+        </message>
+        <message>
+            <source>Indique en cada material la cantidad a pedir, el precio, los descuentos y el proveedor. "Generar Pedidos..." crea un pedido para cada uno de los proveedores asignados, a servir en la obra, con las líneas que tengan una cantidad.</source>
+            <translation>Indique em cada material a quantidade a encomendar, o preço, os descontos e o fornecedor. "Gerar Encomendas..." cria uma encomenda para cada um dos fornecedores atribuídos, a entregar em obra, com as linhas que tenham uma quantidade.</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>Aceitar</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormComprasRecepciones</name>
         <message>
             <source>Proveedor: </source>
@@ -20347,6 +20408,265 @@ Palavra-passe da cópia:</translation>
         </message>
     </context>
     <context>
+        <name>kuvo::purchasing::TFormListPedidosFicha</name>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Fornecedor</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Un.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantidade</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preço</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Desc1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Desc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_0</comment>
+            <translation>Encomenda n.º: </translation>
+        </message>
+        <message>
+            <source>Lugar de entrega:</source>
+            <translation>Local de entrega:</translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_3</comment>
+            <translation>Fornecedor: </translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_11</comment>
+            <translation>Armazém: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_4</comment>
+            <translation>Projeto: </translation>
+        </message>
+        <message>
+            <source>Fecha: </source>
+            <comment>IDS_5</comment>
+            <translation>Data: </translation>
+        </message>
+        <message>
+            <source>Fecha de entrega: </source>
+            <comment>IDS_6</comment>
+            <translation>Data de entrega: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosPendientes</name>
+        <message>
+            <source>Almacen: </source>
+            <comment>IDS_4</comment>
+            <translation>Armazém: </translation>
+        </message>
+        <message>
+            <source>Pedidos pendientes</source>
+            <translation>Encomendas pendentes</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Tipo de encomenda</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Origem</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>N.º de encomenda</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Entrega</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Fornecedor</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Un.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Encomenda</translation>
+        </message>
+        <message>
+            <source>Pdte.</source>
+            <translation>Pend.</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preço</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Desc1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Desc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPedidosRelacion</name>
+        <message>
+            <source>A servir en obra</source>
+            <comment>IDS_0</comment>
+            <translation>A entregar em obra</translation>
+        </message>
+        <message>
+            <source>A servir en almacén</source>
+            <comment>IDS_7</comment>
+            <translation>A entregar em armazém</translation>
+        </message>
+        <message>
+            <source>Pedido nº: </source>
+            <comment>IDS_1</comment>
+            <translation>Encomenda n.º: </translation>
+        </message>
+        <message>
+            <source>Proveedor: </source>
+            <comment>IDS_2</comment>
+            <translation>Fornecedor: </translation>
+        </message>
+        <message>
+            <source>Proyecto: </source>
+            <comment>IDS_3</comment>
+            <translation>Projeto: </translation>
+        </message>
+        <message>
+            <source>Si</source>
+            <comment>IDS_5</comment>
+            <translation>Sim</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <comment>IDS_6</comment>
+            <translation>Não</translation>
+        </message>
+        <message>
+            <source>Almacén: </source>
+            <comment>IDS_4</comment>
+            <translation>Armazém: </translation>
+        </message>
+        <message>
+            <source>Pedidos a proveedor</source>
+            <translation>Encomendas a fornecedor</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Tipo de pedido</source>
+            <translation>Tipo de encomenda</translation>
+        </message>
+        <message>
+            <source>Origen</source>
+            <translation>Origem</translation>
+        </message>
+        <message>
+            <source>Destino</source>
+            <translation>Destino</translation>
+        </message>
+        <message>
+            <source>Nº de pedido</source>
+            <translation>N.º de encomenda</translation>
+        </message>
+        <message>
+            <source>Pdte.?</source>
+            <translation>Pend.?</translation>
+        </message>
+        <message>
+            <source>Entrega</source>
+            <translation>Entrega</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormListPrevisionCompras</name>
+        <message>
+            <source>Propuesta de compras</source>
+            <translation>Proposta de compras</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Fornecedor</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Desc1</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preço</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantidade</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Un.</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Desc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+    </context>
+    <context>
         <name>kuvo::purchasing::TFormListRecepcionesFicha</name>
         <message>
             <source>Ref. Proveedor</source>
@@ -20872,6 +21192,308 @@ Palavra-passe da cópia:</translation>
         <message>
             <source>No se ha podido eliminar el movimiento.</source>
             <translation>Não foi possível eliminar o movimento.</translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaCompras</name>
+        <message>
+            <source>Cantidad y precio no pueden ser inferiores a cero. </source>
+            <comment>IDS_41</comment>
+            <translation>A quantidade e o preço não podem ser inferiores a zero. </translation>
+        </message>
+        <message>
+            <source>Los descuentos no pueden ser superiores a 100. </source>
+            <comment>IDS_42</comment>
+            <translation>Os descontos não podem ser superiores a 100. </translation>
+        </message>
+        <message>
+            <source>Si indica una cantidad para realizar el pedido, debe indicar también el proveedor. </source>
+            <comment>IDS_43</comment>
+            <translation>Se indicar uma quantidade para fazer a encomenda, deve indicar também o fornecedor. </translation>
+        </message>
+        <message>
+            <source>Esta línea corresponde a la descripción de un capítulo. No puede modificarse. </source>
+            <comment>IDS_40</comment>
+            <translation>Esta linha corresponde à descrição de um capítulo. Não pode ser modificada. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de Compras</source>
+            <comment>IDS_0</comment>
+            <translation>Previsão e Proposta de Compras</translation>
+        </message>
+        <message>
+            <source>Buscar</source>
+            <translation>Procurar</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Generar pedidos...</source>
+            <translation>Gerar encomendas...</translation>
+        </message>
+        <message>
+            <source>Modo de utilización</source>
+            <translation>Modo de utilização</translation>
+        </message>
+        <message>
+            <source>Ver histórico de compras,  pedidos pendientes de recibir, stock existente y referencias de proveedor del material</source>
+            <translation>Ver histórico de compras,  encomendas pendentes de receber, stock existente e referências de fornecedor do material</translation>
+        </message>
+        <message>
+            <source>Previsión de compras</source>
+            <translation>Previsão de compras</translation>
+        </message>
+        <message>
+            <source>Stocks en obra</source>
+            <translation>Stocks em obra</translation>
+        </message>
+        <message>
+            <source>Introduzca los datos para generar pedidos</source>
+            <translation>Introduza os dados para gerar encomendas</translation>
+        </message>
+        <message>
+            <source>Código</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Ud.</source>
+            <translation>Un.</translation>
+        </message>
+        <message>
+            <source>Material</source>
+            <translation>Material</translation>
+        </message>
+        <message>
+            <source>Cantidad</source>
+            <translation>Quantidade</translation>
+        </message>
+        <message>
+            <source>Precio</source>
+            <translation>Preço</translation>
+        </message>
+        <message>
+            <source>Disponible</source>
+            <translation>Disponível</translation>
+        </message>
+        <message>
+            <source>Consumido</source>
+            <translation>Consumido</translation>
+        </message>
+        <message>
+            <source>Dto1</source>
+            <translation>Desc1</translation>
+        </message>
+        <message>
+            <source>Dto2</source>
+            <translation>Desc2</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Proveedor</source>
+            <translation>Fornecedor</translation>
+        </message>
+        <message>
+            <source>Ref. Proveedor</source>
+            <translation>Ref. Fornecedor</translation>
+        </message>
+        <message>
+            <source>Descripción del material del proveedor</source>
+            <translation>Descrição do material do fornecedor</translation>
+        </message>
+        <message>
+            <source>Histórico de compras</source>
+            <translation>Histórico de compras</translation>
+        </message>
+        <message>
+            <source>Pedidos Pendientes de Recibir</source>
+            <translation>Encomendas Pendentes de Receber</translation>
+        </message>
+        <message>
+            <source>Stock Existente</source>
+            <translation>Stock Existente</translation>
+        </message>
+        <message>
+            <source>Referencias de Proveedor</source>
+            <translation>Referências de Fornecedor</translation>
+        </message>
+        <message>
+            <source>Haga doble click sobre una de las líneas para asignar los datos de proveedor y precio a la propuesta de compras</source>
+            <translation>Faça duplo clique sobre uma das linhas para atribuir os dados de fornecedor e preço à proposta de compras</translation>
+        </message>
+        <message>
+            <source>Fecha</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Albarán</source>
+            <translation>Guia</translation>
+        </message>
+        <message>
+            <source>Fecha entrega</source>
+            <translation>Data entrega</translation>
+        </message>
+        <message>
+            <source>Pedido</source>
+            <translation>Encomenda</translation>
+        </message>
+        <message>
+            <source>Cant. Pedida</source>
+            <translation>Quant. Encomendada</translation>
+        </message>
+        <message>
+            <source>Cant. Recibida</source>
+            <translation>Quant. Recebida</translation>
+        </message>
+        <message>
+            <source>Almacén / Obra</source>
+            <translation>Armazém / Obra</translation>
+        </message>
+        <message>
+            <source>Stock Disponible</source>
+            <translation>Stock Disponível</translation>
+        </message>
+        <message>
+            <source>Coste Medio</source>
+            <translation>Custo Médio</translation>
+        </message>
+        <message>
+            <source>Valor</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>BdMat</source>
+            <translation>BdMat</translation>
+        </message>
+        <message>
+            <source>CodMat</source>
+            <translation>CodMat</translation>
+        </message>
+        <message>
+            <source>Referencia</source>
+            <translation>Referência</translation>
+        </message>
+        <message>
+            <source>Material según el proveedor</source>
+            <translation>Material segundo o fornecedor</translation>
+        </message>
+        <message>
+            <source> registros seleccionados. </source>
+            <comment>IDS_37</comment>
+            <translation> registos selecionados. </translation>
+        </message>
+        <message>
+            <source>Generando previsión de compras...</source>
+            <comment>IDS_100</comment>
+            <translation>A gerar previsão de compras...</translation>
+        </message>
+        <message>
+            <source>No se ha podido generar la previsión de compras.</source>
+            <translation>Não foi possível gerar a previsão de compras.</translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un presupuesto para poder imprimir la propuesta de compras. </source>
+            <comment>IDS_38</comment>
+            <translation>Deve selecionar um orçamento para poder imprimir a proposta de compras. </translation>
+        </message>
+        <message>
+            <source>No ha asociado ningún proveedor a ninguna de las líneas. </source>
+            <comment>IDS_39</comment>
+            <translation>Não associou nenhum fornecedor a nenhuma das linhas. </translation>
+        </message>
+        <message>
+            <source>Debe seleccionar un proyecto para poder generar pedidos en base a la previsión de compras.</source>
+            <comment>IDS_44</comment>
+            <translation>Deve selecionar um projeto para poder gerar encomendas a partir da previsão de compras.</translation>
+        </message>
+        <message>
+            <source>A continuación se generará un pedido para cada uno de los proveedores </source>
+            <comment>IDS_45</comment>
+            <translation>A seguir será gerada uma encomenda para cada um dos fornecedores </translation>
+        </message>
+        <message>
+            <source>que se hayan asignado en la lista de previsión de compras. </source>
+            <comment>IDS_46</comment>
+            <translation>que tenham sido atribuídos na lista de previsão de compras. </translation>
+        </message>
+        <message>
+            <source>¿Está seguro de realizar el proceso de generación? </source>
+            <comment>IDS_47</comment>
+            <translation>Tem a certeza de que quer fazer o processo de geração? </translation>
+        </message>
+        <message>
+            <source>No ha asignado proveedores a ninguna de las líneas de la lista de previsión </source>
+            <comment>IDS_48</comment>
+            <translation>Não atribuiu fornecedores a nenhuma das linhas da lista de previsão </translation>
+        </message>
+        <message>
+            <source>¿Quiere imprimir la previsión antes de generar los pedidos?</source>
+            <comment>IDS_49</comment>
+            <translation>Quer imprimir a previsão antes de gerar as encomendas?</translation>
+        </message>
+        <message>
+            <source>Pedido nº </source>
+            <comment>IDS_80</comment>
+            <translation>Encomenda n.º </translation>
+        </message>
+        <message>
+            <source> generado. </source>
+            <comment>IDS_81</comment>
+            <translation> gerada. </translation>
+        </message>
+        <message>
+            <source>No se ha podido generar el pedido del proveedor: </source>
+            <translation>Não foi possível gerar a encomenda do fornecedor: </translation>
+        </message>
+    </context>
+    <context>
+        <name>kuvo::purchasing::TFormPropuestaComprasBuscar</name>
+        <message>
+            <source>Criterios de la Propuesta</source>
+            <translation>Critérios da Proposta</translation>
+        </message>
+        <message>
+            <source>Proyecto:</source>
+            <translation>Projeto:</translation>
+        </message>
+        <message>
+            <source>Agrupar los Materiales...</source>
+            <translation>Agrupar os Materiais...</translation>
+        </message>
+        <message>
+            <source>Globalmente, todo el proyecto</source>
+            <translation>Globalmente, todo o projeto</translation>
+        </message>
+        <message>
+            <source>Por capítulos</source>
+            <translation>Por capítulos</translation>
+        </message>
+        <message>
+            <source>Aceptar</source>
+            <translation>Aceitar</translation>
+        </message>
+        <message>
+            <source>Cancelar</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Debe escoger un proyecto para poder realizar la propuesta. </source>
+            <comment>IDS_2</comment>
+            <translation>Deve escolher um projeto para poder fazer a proposta. </translation>
+        </message>
+        <message>
+            <source>Previsión y Propuesta de compras. Proyecto: </source>
+            <comment>IDS_0</comment>
+            <translation>Previsão e Proposta de compras. Projeto: </translation>
+        </message>
+        <message>
+            <source>. Materiales agrupados </source>
+            <comment>IDS_1</comment>
+            <translation>. Materiais agrupados </translation>
         </message>
     </context>
     <context>

@@ -8,6 +8,7 @@
 #include "purchasing/consultas/tformalmacenesconsultasstock.h"
 #include "purchasing/movimientos/tformalmacenesmovimientoslista.h"
 #include "purchasing/pedidos/tformcompraspedidos.h"
+#include "purchasing/propuesta/tformpropuestacompras.h"
 
 namespace kuvo::purchasing {
 
@@ -31,6 +32,9 @@ void Registrar_Modulos_Compras()
     core::RegistroModulos::Registrar(
         QStringLiteral("ConsStockAct"),
         {[]() -> QWidget * { return projects::InstanciaVentana<TFormAlmacenesConsultasStock>::crear(); }, {}});
+    core::RegistroModulos::Registrar(
+        QStringLiteral("PrevComprasAct"),
+        {[]() -> QWidget * { return projects::InstanciaVentana<TFormPropuestaCompras>::crear(); }, {}});
 }
 
 } // namespace kuvo::purchasing

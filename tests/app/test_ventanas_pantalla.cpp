@@ -1883,6 +1883,8 @@ INSTANTIATE_TEST_SUITE_P(
         Dialogo{"MovAlmacenAct", {"sbBuscar"}, "FormAlmacenesMovimientosBuscar"},
         Dialogo{"MovAlmacenAct", {"sbInfo"}, "FormAlmacenesMovimientosFichaInfo"},
         Dialogo{"ConsStockAct", {"sbBuscar"}, "FormAlmacenesConsultasStockBuscar"},
+        Dialogo{"PrevComprasAct", {"sbBuscar"}, "FormPropuestaComprasBuscar"},
+        Dialogo{"PrevComprasAct", {"sbInfo"}, "FormComprasPropuestaFichaInfo"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Paises"}, "Frm_Paises"},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Manobra"}, "Frm_Precios", true},
         Dialogo{"RegularBancosPreciosAct", {"Btn_Material"}, "Frm_Precios", true}})));

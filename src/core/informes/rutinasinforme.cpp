@@ -147,6 +147,17 @@ report::Element &AnadirSubtituloInforme(report::Band &banda, const QString &text
     return title(banda, texto, 12, false, 80);
 }
 
+QStringList LineasDestinatario(const QString &email, const QString &nombre, const QString &telefono,
+                               const QString &fax, const QString &remitente)
+{
+    const auto linea = [](const char *clave, QString valor) {
+        valor.remove(u'\r').remove(u'\n');
+        return QLatin1String(clave) + valor.trimmed();
+    };
+    return {linea("EMAIL=", email), linea("NOM=", nombre), linea("TEL=", telefono), linea("FAX=", fax),
+            linea("DE=", remitente)};
+}
+
 report::Element &AnadirPieInforme(report::Band &banda)
 {
     db::MemDataset &cfg = tb_config();

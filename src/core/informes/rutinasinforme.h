@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kuvo::db {
 class Dataset;
@@ -68,6 +69,11 @@ report::Element &AnadirCampoDatos(report::Band &banda, int left, int top, int wi
                                   db::Dataset *dataset, const QString &campo);
 report::Element &AnadirCampoDatosNegrita(report::Band &banda, int left, int top, int width, int height,
                                          db::Dataset *dataset, const QString &campo);
+// The recipient lines that travel in a report's description for the preview's mail and fax
+// ("EMAIL=", "NOM=", "TEL=", "FAX=", "DE="). A line break inside a value would start another
+// line and redirect the sending, so CR and LF are dropped from each value.
+QStringList LineasDestinatario(const QString &email, const QString &nombre, const QString &telefono,
+                               const QString &fax, const QString &remitente);
 // Adds the registry's "Margen Cert Sup" and "Margen Cert Inf" (whole millimetres; missing or
 // not a whole number: 0) to the top and bottom margins.
 void AjustarMargenesInforme(report::Report &informe);

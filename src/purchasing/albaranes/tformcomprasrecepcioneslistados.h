@@ -1,21 +1,13 @@
 #pragma once
 
 #include "purchasing/albaranes/criteriosalbaranes.h"
-
-#include <QDialog>
-
-#include <memory>
-
-class QPushButton;
-class QRadioButton;
+#include "purchasing/comun/elegirlistado.h"
 
 namespace kuvo::purchasing {
 
-class ListadoAlbaranes;
-
 // "Listados de Albaranes de Proveedor": one of the five listings of the list's selection or of
 // its focused note, previewed.
-class TFormComprasRecepcionesListados : public QDialog {
+class TFormComprasRecepcionesListados : public ElegirListadoCompras {
     Q_OBJECT
 
 public:
@@ -24,18 +16,15 @@ public:
 
     // Shown modally; the chosen listing's preview runs before it closes.
     static void Mostrar(const albaranes::CriteriosAlbaranes &criterios, int idMovAlmacen, QWidget *parent = nullptr);
-    // "Aceptar": the chosen listing previewed, modally; then the dialog closes.
-    void bbAceptarClick();
 
-    QRadioButton *rbRelacionMovimientos = nullptr;
-    QRadioButton *rbFichaMovimiento = nullptr;
-    QRadioButton *rbFichaTodosMaterial = nullptr;
-    QRadioButton *rbFichaTodosProyecto = nullptr;
-    QRadioButton *rbResumenPorProyectos = nullptr;
-    QPushButton *bbAceptar = nullptr;
-    QPushButton *bbCancelar = nullptr;
+    QRadioButton *rbRelacionMovimientos;
+    QRadioButton *rbFichaMovimiento;
+    QRadioButton *rbFichaTodosMaterial;
+    QRadioButton *rbFichaTodosProyecto;
+    QRadioButton *rbResumenPorProyectos;
 
 private:
+    std::shared_ptr<report::Document> documento() override;
     void retraducir();
 
     albaranes::CriteriosAlbaranes m_criterios;

@@ -20,26 +20,9 @@ namespace kuvo::purchasing {
 
 namespace {
 
-std::unique_ptr<db::QueryDataset> consulta()
-{
-    auto q = std::make_unique<db::QueryDataset>(projects::Conexion_Maestros());
-    q->setObjectName(QStringLiteral("qrListado"));
-    q->setReadOnly(true);
-    return q;
-}
+std::unique_ptr<db::QueryDataset> consulta() { return listado_compras::Consulta("qrListado"); }
 
 } // namespace
-
-ListadoAlbaranes::~ListadoAlbaranes() = default;
-
-void ListadoAlbaranes::rotularCabecera(const QString &titulo, const QString &criterios)
-{
-    m_titulo->text = titulo;
-    m_informe.title = titulo;
-    m_informe.findElement(QStringLiteral("laCriterioSeleccion"))->text = criterios;
-}
-
-std::shared_ptr<report::Document> ListadoAlbaranes::Documento() { return report::layOut(m_informe); }
 
 TFormListRecepcionesRelacion::TFormListRecepcionesRelacion() : m_query(consulta())
 {

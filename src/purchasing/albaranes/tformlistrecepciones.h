@@ -1,8 +1,7 @@
 #pragma once
 
 #include "purchasing/albaranes/criteriosalbaranes.h"
-
-#include "platform/report/report.h"
+#include "purchasing/comun/listadocompras.h"
 
 #include <QCoreApplication>
 
@@ -18,27 +17,11 @@ class Document;
 
 namespace kuvo::purchasing {
 
-// What the delivery-note listings over the list's selection share: the selection's caption under
-// the title, and the laid-out pages.
-class ListadoAlbaranes {
-    Q_DECLARE_TR_FUNCTIONS(kuvo::purchasing::ListadoAlbaranes)
-
+// The delivery-note listings over the list's selection.
+class ListadoAlbaranes : public ListadoCompras {
 public:
-    virtual ~ListadoAlbaranes();
-    ListadoAlbaranes(const ListadoAlbaranes &) = delete;
-    ListadoAlbaranes &operator=(const ListadoAlbaranes &) = delete;
-
     // Reads the rows of the criteria; their caption goes under the title.
     virtual void Preparar(const albaranes::CriteriosAlbaranes &criterios) = 0;
-    std::shared_ptr<report::Document> Documento();
-    report::Report &informe() { return m_informe; }
-
-protected:
-    ListadoAlbaranes() = default;
-    void rotularCabecera(const QString &titulo, const QString &criterios);
-
-    report::Report m_informe;
-    report::Element *m_titulo = nullptr;
 };
 
 // "Relación de albaranes": one row per note.

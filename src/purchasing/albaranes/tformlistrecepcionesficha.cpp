@@ -24,13 +24,8 @@ constexpr double Ensanche = AnchoCantidad + listado_compras::Hueco;
 } // namespace
 
 TFormListRecepcionesFicha::TFormListRecepcionesFicha()
-    : m_cabecera(std::make_unique<db::QueryDataset>(projects::Conexion_Maestros())),
-      m_lineas(std::make_unique<db::QueryDataset>(projects::Conexion_Maestros()))
+    : m_cabecera(listado_compras::Consulta("qrCabecera")), m_lineas(listado_compras::Consulta("qrLineas"))
 {
-    m_cabecera->setObjectName(QStringLiteral("qrCabecera"));
-    m_cabecera->setReadOnly(true);
-    m_lineas->setObjectName(QStringLiteral("qrLineas"));
-    m_lineas->setReadOnly(true);
     montar();
 }
 

@@ -132,6 +132,21 @@ bool Descartar_Linea_Nueva(db::MemDataset &lineas)
     return !lineas.isEmpty();
 }
 
+void Montar_Dialogo(QDialog &dialogo, QLayout *cuerpo, std::initializer_list<QPushButton *> botones)
+{
+    auto *pie = new QHBoxLayout;
+    pie->addStretch(1);
+    for (QPushButton *b : botones) {
+        b->setMinimumWidth(90);
+        pie->addWidget(b);
+    }
+    auto *columna = new QVBoxLayout(&dialogo);
+    columna->setContentsMargins(10, 10, 10, 10);
+    columna->addLayout(cuerpo);
+    columna->addStretch(1);
+    columna->addLayout(pie);
+}
+
 QString Texto_Proyecto(const QString &elegido)
 {
     const qsizetype sep = elegido.indexOf(pricedb::SeparadorDatosProveedor);

@@ -36,6 +36,8 @@ void Montar(QDialog &ficha, QLayout *cabecera, std::initializer_list<QPushButton
 QLabel *Etiqueta(QWidget *ficha, const char *nombre);
 QLineEdit *Caja(QWidget *ficha, const char *nombre, bool soloLectura);
 QPushButton *Boton(QWidget *ficha, const char *nombre);
+// A dialog's frame: its body above and, at the foot on the right, its buttons (accept first).
+void Montar_Dialogo(QDialog &dialogo, QLayout *cuerpo, std::initializer_list<QPushButton *> botones);
 
 // The units offered, in the records' order; the last three are stored cut to four letters.
 const QStringList &Unidades();

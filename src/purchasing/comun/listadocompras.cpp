@@ -1,7 +1,11 @@
 #include "purchasing/comun/listadocompras.h"
 
 #include "core/informes/rutinasinforme.h"
-#include "platform/db/dataset.h"
+#include "platform/db/querydataset.h"
+#include "platform/report/layout.h"
+#include "projects/maestros/ventanas/conexionmaestros.h"
+
+#include <algorithm>
 
 namespace kuvo::purchasing::listado_compras {
 
@@ -18,6 +22,14 @@ QFont arial(int puntos, bool negrita = false)
 
 } // namespace
 
+std::unique_ptr<db::QueryDataset> Consulta(const char *nombre)
+{
+    auto q = std::make_unique<db::QueryDataset>(projects::Conexion_Maestros());
+    q->setObjectName(QLatin1String(nombre));
+    q->setReadOnly(true);
+    return q;
+}
+
 report::Element &Montar(report::Report &r, db::Dataset *datos, std::initializer_list<Columna> columnas,
                         std::initializer_list<const char *> lineas, bool apaisado)
 {
@@ -29,12 +41,12 @@ report::Element &Montar(report::Report &r, db::Dataset *datos, std::initializer_
     r.printIfEmpty = true;
 
     report::Band &cabecera = r.pageHeader();
-    cabecera.height = 176;
     core::AnadirLogoInforme(cabecera);
     report::Element &titulo = core::AnadirTituloInforme(cabecera, QString());
     const double ancho = 470;
     // A single line is the selection's caption, which may take several.
     const double alto = lineas.size() == 1 ? 72 : 16;
+    cabecera.height = std::max(176.0, 84 + 18.0 * double(lineas.size()) + 8);
     int i = 0;
     for (const char *nombre : lineas) {
         report::Element &e = cabecera.addLabel(QString(), r.contentWidth() - ancho, 84 + i++ * 18, ancho, alto,
@@ -46,29 +58,8 @@ report::Element &Montar(report::Report &r, db::Dataset *datos, std::initializer_
 
     report::Band &titulos = r.columnHeader();
     titulos.height = AltoFila + 6;
-    report::Band &detalle = r.detail();
-    detalle.height = AltoFila + 2;
-    double fijos = 0;
-    for (const Columna &c : columnas)
-        fijos += c.ancho + Hueco;
-    double x = 0;
-    for (const Columna &c : columnas) {
-        const double w = c.ancho > 0 ? c.ancho : r.contentWidth() - fijos + Hueco;
-        const QString nombre = QLatin1String(c.nombre);
-        report::Element &t = titulos.addLabel(QString(), x, 2, w, AltoFila, QStringLiteral("lb") + nombre);
-        t.font = arial(8, true);
-        report::Element &v = detalle.addField(datos, QLatin1String(c.campo), x, 1, w, AltoFila,
-                                              QStringLiteral("qr") + nombre);
-        v.font = arial(8);
-        if (c.mascara) {
-            v.mask = QLatin1String(c.mascara);
-            v.alignment = t.alignment = Qt::AlignRight | Qt::AlignTop;
-        } else if (c.ancho <= 0) {
-            v.wordWrap = true;
-            v.autoStretch = true;
-        }
-        x += w + Hueco;
-    }
+    r.detail().height = AltoFila + 2;
+    Anadir_Columnas(titulos, r.detail(), datos, columnas);
     report::Element &linea = titulos.add(report::ElementKind::Line, QStringLiteral("lnTitulos"));
     linea.left = 0;
     linea.top = AltoFila + 3;
@@ -79,6 +70,32 @@ report::Element &Montar(report::Report &r, db::Dataset *datos, std::initializer_
     pie.height = 32;
     core::AnadirPieInforme(pie);
     return titulo;
+}
+
+void Anadir_Columnas(report::Band &titulos, report::Band &filas, db::Dataset *datos,
+                     std::initializer_list<Columna> columnas, double x)
+{
+    const double ancho = titulos.report().contentWidth();
+    double fijos = x;
+    for (const Columna &c : columnas)
+        fijos += c.ancho + Hueco;
+    for (const Columna &c : columnas) {
+        const double w = c.ancho > 0 ? c.ancho : ancho - fijos + Hueco;
+        const QString nombre = QLatin1String(c.nombre);
+        report::Element &t = titulos.addLabel(QString(), x, 2, w, AltoFila, QStringLiteral("lb") + nombre);
+        t.font = arial(8, true);
+        report::Element &v = filas.addField(datos, QLatin1String(c.campo), x, 1, w, AltoFila,
+                                            QStringLiteral("qr") + nombre);
+        v.font = arial(8);
+        if (c.mascara) {
+            v.mask = QLatin1String(c.mascara);
+            v.alignment = t.alignment = Qt::AlignRight | Qt::AlignTop;
+        } else if (c.ancho <= 0) {
+            v.wordWrap = true;
+            v.autoStretch = true;
+        }
+        x += w + Hueco;
+    }
 }
 
 void Anadir_Suma(report::Report &r, const char *columna, const char *campo)
@@ -107,3 +124,18 @@ void Rotular(report::Report &r, std::initializer_list<std::pair<const char *, QS
 }
 
 } // namespace kuvo::purchasing::listado_compras
+
+namespace kuvo::purchasing {
+
+ListadoCompras::~ListadoCompras() = default;
+
+void ListadoCompras::rotularCabecera(const QString &titulo, const QString &criterios)
+{
+    m_titulo->text = titulo;
+    m_informe.title = titulo;
+    m_informe.findElement(QStringLiteral("laCriterioSeleccion"))->text = criterios;
+}
+
+std::shared_ptr<report::Document> ListadoCompras::Documento() { return report::layOut(m_informe); }
+
+} // namespace kuvo::purchasing

@@ -42,16 +42,31 @@ CriteriosPedidos CriteriosPedidos::Semana(const QDate &hoy)
     return c;
 }
 
+// The orders with their supplier (p), warehouse (b) and project (d); the conditions name these.
+#define KUVO_SELECT_PEDIDOS                                                                                            \
+    "SELECT m.*, p.NOM AS NomProveedor, b.DESC_ALMACEN AS DescAlmacenDestino, d.DESCRIP AS DescProyectoDestino"
+#define KUVO_JOINS_PEDIDOS                                                                                             \
+    " FROM BD_PEDIDOSCAB m LEFT OUTER JOIN BD_PROVE p ON m.Proveedor = p.NREG LEFT OUTER JOIN BD_ALMACENES b ON "     \
+    "m.Almacen = b.ALMACEN LEFT OUTER JOIN PROYECT d ON m.Proyecto = d.IDPROYECT "
+
 db::SqlStatement Sentencia_Pedidos(const CriteriosPedidos &criterios)
 {
-    db::SqlStatement s("SELECT m.*, p.NOM AS NomProveedor, b.DESC_ALMACEN AS DescAlmacenDestino, d.DESCRIP AS "
-                       "DescProyectoDestino FROM BD_PEDIDOSCAB m LEFT OUTER JOIN BD_PROVE p ON m.Proveedor = p.NREG "
-                       "LEFT OUTER JOIN BD_ALMACENES b ON m.Almacen = b.ALMACEN LEFT OUTER JOIN PROYECT d ON "
-                       "m.Proyecto = d.IDPROYECT ");
+    db::SqlStatement s(KUVO_SELECT_PEDIDOS KUVO_JOINS_PEDIDOS);
     s.append(criterios.Condicion());
     s.append(db::SqlStatement("ORDER BY m.Fecha, m.IdPedido"));
     return s;
 }
+
+db::SqlStatement Sentencia_Pedido_Con_Direcciones(int idPedido)
+{
+    db::SqlStatement s(KUVO_SELECT_PEDIDOS ", p.MAIL AS MailProveedor, p.TEL1 AS TelProveedor, p.FAX AS FaxProveedor, "
+                       "d.OBRA_DIR, d.OBRA_CP, d.OBRA_POB, d.OBRA_PRV, b.ALMACEN_DIR, b.ALMACEN_CP, b.ALMACEN_POB, "
+                       "b.ALMACEN_PRV" KUVO_JOINS_PEDIDOS "WHERE m.IdPedido = :n");
+    return s.bind("n", idPedido);
+}
+
+#undef KUVO_SELECT_PEDIDOS
+#undef KUVO_JOINS_PEDIDOS
 
 double Cantidad_Recibida(db::Connection &c, int idPedido)
 {

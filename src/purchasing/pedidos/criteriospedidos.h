@@ -36,6 +36,10 @@ struct CriteriosPedidos {
 // The orders of the criteria with their supplier, warehouse and project, by date and number.
 db::SqlStatement Sentencia_Pedidos(const CriteriosPedidos &criterios);
 
+// One order as the list reads it, with the supplier's mail, telephone and fax and the
+// addresses of its site (OBRA_…) and warehouse (ALMACEN_…).
+db::SqlStatement Sentencia_Pedido_Con_Direcciones(int idPedido);
+
 // What the received quantities of an order's lines add up to.
 double Cantidad_Recibida(db::Connection &c, int idPedido);
 // Header and lines no longer pending, in one transaction; quantities stay.

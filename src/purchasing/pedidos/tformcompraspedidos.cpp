@@ -6,6 +6,7 @@
 #include "purchasing/comun/listacompras.h"
 #include "purchasing/pedidos/tformcompraspedidosbuscar.h"
 #include "purchasing/pedidos/tformcompraspedidosficha.h"
+#include "purchasing/pedidos/tformcompraspedidoslistados.h"
 
 #include "core/datos/rutinasdatos.h"
 #include "core/datos/tdbkuvo.h"
@@ -60,8 +61,6 @@ TFormComprasPedidos::TFormComprasPedidos(QWidget *parent) : ListaCompras("FormCo
     boton(sbGenerarAlbaran, "sbGenerarAlbaran", QStyle::SP_ArrowForward, &TFormComprasPedidos::sbGenerarAlbaranClick);
     boton(sbBuscar, "sbBuscar", QStyle::SP_FileDialogDetailedView, &TFormComprasPedidos::sbBuscarClick);
     boton(sbImprimir, "sbImprimir", QStyle::SP_FileIcon, &TFormComprasPedidos::sbImprimirClick);
-    // The order listings are not built yet: their button stays out of sight.
-    barra->actions().constLast()->setVisible(false);
 
     grPedidos = m_rejilla;
     grPedidos->setObjectName(QStringLiteral("grPedidos"));
@@ -267,8 +266,11 @@ void TFormComprasPedidos::sbBuscarClick()
 
 void TFormComprasPedidos::sbImprimirClick()
 {
-    if (vacia())
+    if (vacia()) {
         core::MostrarMensajeInfo(tr("La lista de resultados está vacía. No hay nada que imprimir. ", "IDS_28"));
+        return;
+    }
+    TFormComprasPedidosListados::Mostrar(m_criterios, Pedido_Actual(), this);
 }
 
 } // namespace kuvo::purchasing

@@ -125,17 +125,7 @@ TFormComprasPedidosBuscar::TFormComprasPedidosBuscar(QWidget *parent)
     rejilla->addWidget(cbTipo, 6, 0);
     rejilla->addWidget(coTipo, 6, 1, 1, 3);
     rejilla->setColumnStretch(2, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch(1);
-    for (QPushButton *b : {bbAceptar, bbCancelar}) {
-        b->setMinimumWidth(90);
-        pie->addWidget(b);
-    }
-    auto *columna = new QVBoxLayout(this);
-    columna->setContentsMargins(10, 10, 10, 10);
-    columna->addLayout(rejilla);
-    columna->addStretch(1);
-    columna->addLayout(pie);
+    ficha_compras::Montar_Dialogo(*this, rejilla, {bbAceptar, bbCancelar});
     setFixedSize(640, 320);
 
     retraducir();

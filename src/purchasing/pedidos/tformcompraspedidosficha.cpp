@@ -1,4 +1,5 @@
 #include "purchasing/pedidos/tformcompraspedidosficha.h"
+#include "purchasing/pedidos/tformlistpedidosficha.h"
 
 #include "purchasing/almacenes/tformseleccionalmacen.h"
 #include "purchasing/comun/fichacompras.h"
@@ -166,8 +167,8 @@ TFormComprasPedidosFicha::TFormComprasPedidosFicha(QWidget *parent)
     sbImprimir = new QPushButton(this);
     sbImprimir->setObjectName(QStringLiteral("sbImprimir"));
     sbImprimir->setAutoDefault(false);
-    // The one-order printout comes with the order list.
     sbImprimir->setEnabled(false);
+    connect(sbImprimir, &QPushButton::clicked, this, [this] { TFormListPedidosFicha::Imprimir_Pedido(m_pedido, this); });
     sbRegistrar = new QPushButton(this);
     sbRegistrar->setObjectName(QStringLiteral("sbRegistrar"));
     sbRegistrar->setAutoDefault(false);
@@ -250,6 +251,8 @@ void TFormComprasPedidosFicha::prepararModo(const QString &modo)
                                                        sbDestino, deFecha, deEntrega, cbTipo})
         w->setEnabled(!consulta);
     sbRegistrar->setVisible(!consulta);
+    // Only a stored order, as shown, prints.
+    sbImprimir->setEnabled(consulta);
     grLineas->setEditable(!consulta);
     grLineas->setAllowAppend(!consulta);
     grLineas->setAllowInsert(!consulta);
