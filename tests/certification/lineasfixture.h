@@ -36,6 +36,16 @@ protected:
         PresupuestoTest::TearDown();
     }
 
+    // Two lines of chapter 1 whose amounts round down, so that summing them unrounded gains a cent:
+    // line 1 at 100.254 and line 5 (1.1.3) at 412.244 a unit.
+    void lineasDelCentimo()
+    {
+        dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO REN_PROY (IDPROYECT, NUMREG, Tipus, CodPartA, CodPartB, CodPartC, "
+                                          "MEDICION, T_COSTE_REG, T_PRECIO_UD, UNIDAD, TEXTO, OPMEMO, esAnexo) VALUES "
+                                          "(1, 5, 5, 1, 1, 3, 10, 4122.44, 1, 'm2', 'Solera', 'Solera', FALSE)"));
+        dm->Ejecutar_SQL(db::SqlStatement("UPDATE REN_PROY SET T_COSTE_REG = 1002.54 WHERE IDPROYECT = 1 AND NUMREG = 1"));
+    }
+
     void certificacion(int id)
     {
         db::SqlStatement s("INSERT INTO CERTMASTER (IDPROYECT, IDCERTIFICACIO, NUMCERTIFICACIO, NUMFACTURA, TIPUSCERTIF, "

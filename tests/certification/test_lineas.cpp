@@ -176,6 +176,41 @@ TEST_F(LineasCertificacion, AOrigenSumsEveryCertificationUpToTheCurrentOne)
     EXPECT_FALSE(t.isActive());
 }
 
+// A first certification shows the same chapter total in Actual and A Origen, the sum of the
+// rounded amounts of the lines under it and its own value; later ones add their lines likewise.
+TEST_F(LineasCertificacion, ChapterTotalsAddTheRoundedAmountsOfTheirLinesInEveryView)
+{
+    lineasDelCentimo();
+    for (int id : {1, 2}) {
+        certificacion(id);
+        certificar(id, 1, 1);
+        certificar(id, 5, 1);
+    }
+    struct Caso {
+        int id;
+        bool origen;
+        double total;
+    };
+    // In A Origen a line adds its quantities first: 200.51 + 824.49.
+    const Caso casos[] = {{1, false, 512.49}, {1, true, 512.49}, {2, false, 512.49}, {2, true, 1025.00}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << "certification " << c.id << " A Origen " << c.origen);
+        ASSERT_NO_FATAL_FAILURE(abrir(c.id));
+        cert->Mostrar_A_Origen(c.origen);
+        cert->Abrir_Lineas();
+        db::QueryDataset &v = cert->CertAcumulat();
+        ASSERT_TRUE(fila(v, 2, 1, 0, 0));
+        EXPECT_NEAR(num(v, "TotalCertAct"), c.total, 1e-9);
+        ASSERT_TRUE(fila(v, 3, 1, 1, 0));
+        EXPECT_NEAR(num(v, "TotalCertAct"), c.total, 1e-9);
+        EXPECT_NEAR(suma(v, "clcTotalCertAct"), c.total, 1e-9);
+        if (!c.origen) {
+            EXPECT_NEAR(num(cert->CertMaster(), "TotalValor"), 512.49, 1e-9);
+        }
+    }
+    cert->Mostrar_A_Origen(false);
+}
+
 TEST_F(LineasCertificacion, PendingLinesFeedTheFooterOfTheirLevelOnly)
 {
     certificacion(1);

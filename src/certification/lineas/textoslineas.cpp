@@ -11,6 +11,13 @@ QString importe(const char *ren, const char *lin, bool redondeado)
         .arg(QLatin1String(ren), redondeado ? QStringLiteral("ROUND_EVEN(%1, 2)").arg(x) : x);
 }
 
+// A header's certified amount: the rounded amounts of the lines it shows, summed, in every mode
+// and in the printouts alike; unrounded amounts would part the views by a cent.
+QString totalCabecera(const char *lin)
+{
+    return QStringLiteral("ROUND_EVEN(COALESCE(SUM(%1), 0), 2)").arg(importe("R", lin, true));
+}
+
 const char *const kCosteUnitario = "CASE WHEN R.MEDICION <> 0 THEN R.T_COSTE_REG / R.MEDICION ELSE 0 END";
 
 const char *const kPosicion =
@@ -94,7 +101,7 @@ QString lineasCertificacion()
     const QString unionLineas =
         QStringLiteral("/*$IniVeuCert*/ INNER JOIN /*$EndVeuCert*/ /*$IniVeuTot*/ LEFT OUTER JOIN /*$EndVeuTot*/");
     const QString certificadas = uniones(false);
-    const QString total = QStringLiteral("ROUND_EVEN(COALESCE(SUM(%1), 0), 2)").arg(importe("R", "CertlineesAct", true));
+    const QString total = totalCabecera("CertlineesAct");
     for (int nivel : {2, 3})
         s += cabecera(nivel, unionLineas, certificadas, total, false);
     return s + QLatin1String(kOrden);
@@ -110,9 +117,13 @@ QString lineasCertificacionOrigen()
                                "R.NUMREG AS IDOPERACIO FROM REN_PROY R%3WHERE R.IDPROYECT = :idProyect AND R.TIPUS = 5 "
                                "GROUP BY %4 HAVING SUM(L.MEDICION) <> 0")
                     .arg(QLatin1String(kPosicion), QLatin1String(kCosteUnitario), hasta, QLatin1String(kGrupoLinea));
-    const QString total = QStringLiteral("COALESCE(SUM(%1), 0)").arg(importe("R", "L", false));
+    // A line's row adds its quantities before rounding, so its header does the same per line.
+    const QString porLinea = QStringLiteral(
+        " INNER JOIN (SELECT L.IDPROYECT AS IDPROYECT, L.IDOPERACIO AS IDOPERACIO, SUM(L.MEDICION) AS MEDICION "
+        "FROM CERTLINEES L WHERE L.IDPROYECT = :idProyect AND L.IDCERTIFICACIO + 0 <= :idCertificacio "
+        "GROUP BY L.IDPROYECT, L.IDOPERACIO) A ON A.IDPROYECT = R.IDPROYECT AND A.IDOPERACIO = R.NUMREG ");
     for (int nivel : {2, 3})
-        s += cabecera(nivel, QStringLiteral("INNER JOIN"), hasta, total, false);
+        s += cabecera(nivel, QStringLiteral("INNER JOIN"), porLinea, totalCabecera("A"), false);
     return s + QLatin1String(kOrden);
 }
 

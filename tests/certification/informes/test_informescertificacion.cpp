@@ -227,6 +227,26 @@ TEST_F(InformeCertificacion, TheAOrigenSummaryListsTheEarlierCertificationsAndTh
     EXPECT_FALSE(tiene(imprimir(Actual), "Certificación a Origen"));
 }
 
+// Two line amounts that round down: the printouts add them rounded, as both screen views do.
+TEST_F(InformeCertificacion, ActualAndAOrigenPrintTheSameChapterTotalOfRoundedLines)
+{
+    lineasDelCentimo();
+    dm->Ejecutar_SQL(db::SqlStatement("DELETE FROM CERTLINEES WHERE IDPROYECT = 1"));
+    certificar(1, 1, 1, 100.254);
+    certificar(1, 5, 1, 412.244);
+    for (int tipo : {Actual, AOrigen}) {
+        SCOPED_TRACE(tipo);
+        cert->Mostrar_A_Origen(tipo == AOrigen);
+        ASSERT_NO_FATAL_FAILURE(abrir(1));
+        const QStringList t = imprimir(tipo);
+        const QString todo = t.join(u'|');
+        EXPECT_TRUE(tiene(t, "100,25") && tiene(t, "412,24")) << todo.toStdString();
+        EXPECT_TRUE(tiene(t, "512,49")) << todo.toStdString();
+        EXPECT_FALSE(todo.contains(QStringLiteral("512,50"))) << todo.toStdString();
+    }
+    cert->Mostrar_A_Origen(false);
+}
+
 TEST_F(InformeCertificacion, WordsClauseAndSignaturesPrintOnlyWithTheirOptions)
 {
     dm->Ejecutar_SQL(db::SqlStatement("INSERT INTO BD_CFG_COMPARTIDA (Empresa, UserDir, UserCP, UserPob, UserPrv) "
