@@ -31,6 +31,9 @@ TEST(StatusPanels, TheFirstTwoPanelsTakeAThirdEachOnEveryResize)
         ASSERT_EQ(bar->width(), ancho);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(bar->panel(i)->width(), ancho / 3) << ancho;
+        // Side by side, the last to the bar's end.
+        EXPECT_GT(bar->panel(1)->x(), bar->panel(0)->geometry().right()) << ancho;
+        EXPECT_GT(bar->panel(2)->x(), bar->panel(1)->geometry().right()) << ancho;
         EXPECT_GE(bar->panel(2)->width(), 1);
     }
     // A long text does not widen the window.
