@@ -579,7 +579,15 @@ QWidget *ButtonEditor::createEditor(QWidget *parent) const
 {
     if (!m_textEditable)
         return nullptr;
-    return new ButtonBox(parent, m_caption, m_glyph, true);
+    auto *b = new ButtonBox(parent, m_caption, m_glyph, true);
+    if (m_completion) {
+        auto *c = new QCompleter(m_completion(), b->edit);
+        c->setCaseSensitivity(Qt::CaseInsensitive);
+        c->setCompletionMode(QCompleter::PopupCompletion);
+        c->setFilterMode(Qt::MatchContains);
+        b->edit->setCompleter(c);
+    }
+    return b;
 }
 
 void ButtonEditor::setEditorValue(QWidget *editor, const QVariant &value) const

@@ -217,6 +217,9 @@ public:
     void run(DataGrid &grid, int row) const;
     void setShownOnEveryRow(bool every) { m_everyRow = every; }
     bool shownOnEveryRow() const { return m_everyRow; }
+    // The typed text completed from these items (asked for each time the editor opens),
+    // as a combo box's completion list does.
+    void setCompletion(std::function<QStringList()> items) { m_completion = std::move(items); }
 
 private:
     QString m_caption;
@@ -224,6 +227,7 @@ private:
     bool m_textEditable;
     QIcon m_glyph;
     bool m_everyRow = false;
+    std::function<QStringList()> m_completion;
 };
 
 // Text typed through Qt's input mask ("99/99/9999", "9999-9999-99-9999999999").

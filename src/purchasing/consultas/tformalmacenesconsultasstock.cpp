@@ -11,11 +11,11 @@
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/grideditors.h"
+#include "platform/ui/statuspanels.h"
 #include "projects/maestros/ventanas/conexionmaestros.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -150,19 +150,17 @@ TFormAlmacenesConsultasStock::TFormAlmacenesConsultasStock(QWidget *parent)
         }
     });
 
-    auto *estado = new QStatusBar(this);
-    estado->setObjectName(QStringLiteral("Pnl_Status"));
-    estado->setSizeGripEnabled(false);
-    lbRegistros = new QLabel(estado);
+    Pnl_Status = new ui::StatusPanels(3, this);
+    Pnl_Status->setObjectName(QStringLiteral("Pnl_Status"));
+    lbRegistros = Pnl_Status->panel(0);
     lbRegistros->setObjectName(QStringLiteral("lbRegistros"));
-    estado->addWidget(lbRegistros, 1);
 
     auto *columnaPrincipal = new QVBoxLayout(this);
     columnaPrincipal->setContentsMargins(0, 0, 0, 0);
     columnaPrincipal->setSpacing(0);
     columnaPrincipal->addWidget(barra);
     columnaPrincipal->addWidget(pcStock, 1);
-    columnaPrincipal->addWidget(estado);
+    columnaPrincipal->addWidget(Pnl_Status);
     resize(1180, 600);
 
     qrStock->afterScroll = [this](db::Dataset &) { filaCambiada(); };

@@ -13,6 +13,7 @@ class QueryDataset;
 }
 namespace kuvo::ui {
 class DataGrid;
+class StatusPanels;
 }
 
 namespace kuvo::purchasing {
@@ -48,6 +49,7 @@ public:
     ui::DataGrid *grCompras = nullptr;
     QLabel *lbMovimientos = nullptr;
     ui::DataGrid *grMovStock = nullptr;
+    ui::StatusPanels *Pnl_Status = nullptr;
     QLabel *lbRegistros = nullptr;
     db::QueryDataset *qrStock = nullptr;
     db::QueryDataset *qrMovStock = nullptr;

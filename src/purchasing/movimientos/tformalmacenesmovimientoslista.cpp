@@ -14,7 +14,9 @@
 #include "platform/db/querydataset.h"
 #include "platform/i18n/retranslate.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/statuspanels.h"
 
+#include <QLayout>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -62,6 +64,9 @@ TFormAlmacenesMovimientosLista::TFormAlmacenesMovimientosLista(QWidget *parent)
     connect(grMovimientos, &ui::DataGrid::rowDoubleClicked, this, [this] { Controlar_EditarClick(); });
 
     montar();
+    Pnl_Status = new ui::StatusPanels(3, this);
+    Pnl_Status->setObjectName(QStringLiteral("Pnl_Status"));
+    layout()->addWidget(Pnl_Status);
 
     retraducir();
     i18n::onLanguageChange(this, [this] { retraducir(); });

@@ -11,6 +11,7 @@ class QueryDataset;
 }
 namespace kuvo::ui {
 class DataGrid;
+class StatusPanels;
 }
 
 namespace kuvo::purchasing {
@@ -44,6 +45,7 @@ public:
     QToolButton *sbInfo = nullptr;
     ui::DataGrid *grMovimientos = nullptr;
     db::QueryDataset *qrMovimientos = nullptr;
+    ui::StatusPanels *Pnl_Status = nullptr;
 
     void Controlar_NuevoClick();
     void Controlar_EditarClick();

@@ -112,11 +112,11 @@ TFormMovimientosAlmacenFicha::TFormMovimientosAlmacenFicha(QWidget *parent)
             {.name = QLatin1String(oculta), .field = QLatin1String(oculta), .visible = false, .editable = false});
     grListaMateriales->addColumn({.name = QStringLiteral("Unidad"), .field = QStringLiteral("Unidad"), .width = 29,
                                   .editable = false});
-    grListaMateriales->addColumn(
-        {.name = QStringLiteral("DescMaterial"), .field = QStringLiteral("DescMaterial"), .width = 490,
-         .editor = std::make_shared<ui::ButtonEditor>(
-             QStringLiteral("..."), [this](ui::DataGrid &, int) { Elegir_Stock_Origen(); }, true),
-         .fill = true});
+    m_editorMaterial = std::make_shared<ui::ButtonEditor>(
+        QStringLiteral("..."), [this](ui::DataGrid &, int) { Elegir_Stock_Origen(); }, true);
+    m_editorMaterial->setCompletion(ficha_compras::Familias);
+    grListaMateriales->addColumn({.name = QStringLiteral("DescMaterial"), .field = QStringLiteral("DescMaterial"),
+                                  .width = 490, .editor = m_editorMaterial, .fill = true});
     grListaMateriales->addColumn({.name = QStringLiteral("StockActual"), .field = QStringLiteral("StockActual"),
                                   .width = 87, .editable = false, .editor = numero(true)});
     grListaMateriales->addColumn({.name = QStringLiteral("Cantidad"), .field = QStringLiteral("Cantidad"), .width = 77,
@@ -303,6 +303,8 @@ void TFormMovimientosAlmacenFicha::coTipoMovimientoChange(int posicion)
     grListaMateriales->setColumnWidth(QStringLiteral("StockActual"), cuenta ? 100 : 87);
     // A count's lines are the place's rows: its figures are typed, not its materials.
     grListaMateriales->setColumnEditable(QStringLiteral("DescMaterial"), !cuenta);
+    // Nor is their stock picked: the cell loses its button.
+    grListaMateriales->setColumnEditor(QStringLiteral("DescMaterial"), cuenta ? nullptr : m_editorMaterial);
     retraducir();
 }
 

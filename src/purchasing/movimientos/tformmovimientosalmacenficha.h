@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -15,6 +17,7 @@ namespace kuvo::db {
 class MemDataset;
 }
 namespace kuvo::ui {
+class ButtonEditor;
 class DataGrid;
 }
 
@@ -111,6 +114,8 @@ private:
     LugarStock m_destino;
     bool m_guardado = false;
     bool m_rellenando = false;
+    // The material cell's editor on transfers; counts show the cell without it.
+    std::shared_ptr<ui::ButtonEditor> m_editorMaterial;
 };
 
 } // namespace kuvo::purchasing

@@ -9,6 +9,7 @@
 #include "platform/db/tabledataset.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -931,4 +932,41 @@ TEST(DataGridEditors, AClickOnAListCellOfAGridThatAlwaysShowsItsEditorOpensTheLi
     clickGrabbed(g, 0, QStringLiteral("FAMILIA"));
     QApplication::processEvents();
     EXPECT_EQ(openEditor<QComboBox>(g), nullptr);
+}
+
+TEST(DataGridEditors, AButtonCellCompletesTheTypedTextFromItsItems)
+{
+    QWidget parent;
+    int preguntas = 0;
+    ButtonEditor conLista(QStringLiteral("..."), nullptr, true);
+    conLista.setCompletion([&preguntas] {
+        ++preguntas;
+        return QStringList{QStringLiteral("Áridos"), QStringLiteral("Cementos")};
+    });
+    struct Case
+    {
+        const ButtonEditor *editor;
+        QStringList items;
+    };
+    const ButtonEditor sinLista(QStringLiteral("..."), nullptr, true);
+    for (const Case &c : {Case{&conLista, {QStringLiteral("Áridos"), QStringLiteral("Cementos")}}, Case{&sinLista, {}}}) {
+        std::unique_ptr<QWidget> w(c.editor->createEditor(&parent));
+        ASSERT_TRUE(w);
+        auto *edit = w->findChild<QLineEdit *>();
+        ASSERT_TRUE(edit);
+        if (c.items.isEmpty()) {
+            EXPECT_EQ(edit->completer(), nullptr);
+            continue;
+        }
+        ASSERT_NE(edit->completer(), nullptr);
+        QStringList shown;
+        for (int i = 0; i < edit->completer()->model()->rowCount(); ++i)
+            shown << edit->completer()->model()->index(i, 0).data().toString();
+        EXPECT_EQ(shown, c.items);
+        EXPECT_EQ(edit->completer()->caseSensitivity(), Qt::CaseInsensitive);
+        EXPECT_EQ(edit->completer()->filterMode(), Qt::MatchContains);
+    }
+    // Asked again each time the editor opens.
+    std::unique_ptr<QWidget> otra(conLista.createEditor(&parent));
+    EXPECT_EQ(preguntas, 2);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/statuspanels.h"
 
 #include "../albaranes/albaranfixture.h"
 #include "../enpantalla.h"
@@ -152,6 +153,9 @@ TEST_F(ConsultasStock, TheSearchSelectsThePlaceAndTheMaterial)
     }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Consultas de stock. "));
     EXPECT_EQ(w.lbRegistros->text(), QStringLiteral("2 registros seleccionados. "));
+    // The count is the first of the bar's three panels, which resize by thirds.
+    EXPECT_EQ(w.Pnl_Status->panelCount(), 3);
+    EXPECT_EQ(w.lbRegistros, w.Pnl_Status->panel(0));
     EXPECT_EQ(w.grStock->footerText(0), QStringLiteral("90,00"));
 }
 

@@ -11,13 +11,18 @@
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/grideditors.h"
+#include "platform/ui/statuspanels.h"
 
 #include "../albaranes/albaranfixture.h"
 #include "../enpantalla.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCompleter>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -234,6 +239,37 @@ TEST_F(FichaMovimiento, ARegularisationLoadsThePlacesRowsAndSavesTheCount)
               (QStringList{"C-1|0", "C-2|1.5"}));
 }
 
+TEST_F(FichaMovimiento, OnlyATransfersMaterialCellPicksStockAndCompletesFamilies)
+{
+    db().execute(db::SqlStatement("INSERT INTO BD_FAMILIAS (FAMILIA, DESC_FAMILIA) VALUES ('CC.CC', 'Cementos')"));
+    db().execute(db::SqlStatement("INSERT INTO BD_FAMILIAS (FAMILIA, DESC_FAMILIA) VALUES ('AA.AA', 'Arenas')"));
+    DialogScript guion;
+    enMovimiento(guion, [&](TFormMovimientosAlmacenFicha *f) {
+        const auto boton = [f] {
+            return dynamic_cast<const ui::ButtonEditor *>(f->grListaMateriales->column("DescMaterial").editor.get());
+        };
+        // Transfers, then the two counts, then a transfer again.
+        for (const auto &[posicion, conBoton] : {std::pair{1, true}, std::pair{4, false}, std::pair{5, false},
+                                                 std::pair{2, true}}) {
+            f->coTipoMovimientoChange(posicion);
+            EXPECT_EQ(boton() != nullptr, conBoton) << posicion;
+            EXPECT_EQ(f->grListaMateriales->canEdit(0, QStringLiteral("DescMaterial")), conBoton) << posicion;
+        }
+        ASSERT_TRUE(boton());
+        QWidget padre;
+        std::unique_ptr<QWidget> editor(boton()->createEditor(&padre));
+        auto *texto = editor->findChild<QLineEdit *>();
+        ASSERT_TRUE(texto && texto->completer());
+        QStringList familias;
+        for (int i = 0; i < texto->completer()->model()->rowCount(); ++i)
+            familias << texto->completer()->model()->index(i, 0).data().toString();
+        EXPECT_EQ(familias, (QStringList{"Arenas", "Cementos"}));
+    });
+    BloqueoMovimientos bloqueo(db());
+    TFormMovimientosAlmacenFicha::Nuevo_Movimiento(bloqueo);
+    guion.verifyDone();
+}
+
 TEST_F(FichaMovimiento, AStoredMovementIsShownEditedUnderANewNumberOrToldGone)
 {
     filaStock(db(), Central, QStringLiteral("C-1"), 10, 4);
@@ -288,6 +324,16 @@ TEST_F(FichaMovimiento, TheListShowsTheMonthAndAnotherWorkstationHoldingTheTable
         w.Mostrar_Mes(c.hoy);
         EXPECT_EQ(w.criterios().hasta, c.ultimo);
         EXPECT_EQ(w.qrMovimientos->recordCount(), c.filas);
+    }
+    // The status bar's first two panels take a third of it each, whatever the width.
+    w.show();
+    for (const int ancho : {1180, 900}) {
+        w.resize(ancho, 500);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(w.Pnl_Status->width(), ancho);
+        EXPECT_EQ(w.Pnl_Status->panel(0)->width(), ancho / 3);
+        EXPECT_EQ(w.Pnl_Status->panel(1)->width(), ancho / 3);
     }
     w.Mostrar_Mes(QDate(2024, 2, 10));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Movimientos de Almacén. De 01/02/2024 a 29/02/2024. Todos los "
