@@ -671,6 +671,8 @@ QRect GridDelegate::buttonRect(const QRect &cell, const ButtonEditor &button, co
 
 bool GridDelegate::buttonShown(int row, const ButtonEditor &button) const
 {
+    if (m_grid->showsCellCursor && !m_grid->showsCellCursor(row))
+        return false;
     return button.shownOnEveryRow() || row == m_grid->focusedRow();
 }
 
@@ -763,7 +765,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         }
     }
 
-    if (cellCursor) {
+    if (cellCursor && (!m_grid->showsCellCursor || m_grid->showsCellCursor(row))) {
         QPen pen(opt.palette.color(QPalette::Highlight));
         pen.setWidth(1);
         painter->setPen(pen);
