@@ -198,20 +198,25 @@ TEST_F(PropuestaCompras, AFocusedHeadingShowsNeitherTheCellFrameNorTheSupplierBu
     ASSERT_GE(titulos.size(), 2U);
     ASSERT_GE(materiales.size(), 2U);
     struct Caso {
-        const std::vector<int> &filas;
+        int fila;
         bool seVe;
     };
-    // The focused cell against the same cell of a row of the same kind without the focus.
-    for (const Caso &k : {Caso{titulos, false}, Caso{materiales, true}}) {
+    // Both cells are empty on either kind of row: only a frame or a button draws in them.
+    for (const Caso &k : {Caso{titulos[0], false}, Caso{titulos[1], false}, Caso{materiales[0], true}}) {
         for (const char *columna : {"NombreProveedor", "Cantidad"}) {
             SCOPED_TRACE(std::string(columna) + (k.seVe ? " material" : " heading"));
-            ASSERT_TRUE(w.taPrevision->locate(QStringLiteral("IdLinea"), {g.value(k.filas[0], "IdLinea")}));
+            ASSERT_TRUE(w.taPrevision->locate(QStringLiteral("IdLinea"), {g.value(k.fila, "IdLinea")}));
             g.focusColumn(QLatin1String(columna));
             if (g.isEditing())
                 g.cancelEdit();
             QCoreApplication::processEvents();
-            ASSERT_EQ(g.focusedRow(), k.filas[0]);
-            EXPECT_EQ(celda(g, k.filas[0], columna) != celda(g, k.filas[1], columna), k.seVe);
+            ASSERT_EQ(g.focusedRow(), k.fila);
+            const QImage imagen = celda(g, k.fila, columna);
+            bool liso = true;
+            for (int y = 0; y < imagen.height() && liso; ++y)
+                for (int x = 0; x < imagen.width() && liso; ++x)
+                    liso = imagen.pixel(x, y) == imagen.pixel(0, imagen.height() / 2);
+            EXPECT_EQ(liso, !k.seVe);
         }
     }
 }
