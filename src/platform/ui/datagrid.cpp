@@ -671,6 +671,8 @@ QRect GridDelegate::buttonRect(const QRect &cell, const ButtonEditor &button, co
 
 bool GridDelegate::buttonShown(int row, const ButtonEditor &button) const
 {
+    if (m_grid->showsCellCursor && !m_grid->showsCellCursor(row))
+        return false;
     return button.shownOnEveryRow() || row == m_grid->focusedRow();
 }
 
@@ -698,7 +700,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QModelIndex current = m_grid->m_view->selectionModel()->currentIndex();
     cell.focused = current.row() == row && current.column() == col;
     // The focused cell of an editable grid (or of a cell grid) keeps its colours and gets a frame.
-    const bool cellCursor = cell.focused && (m_grid->isEditable() || m_grid->selection() == DataGrid::Selection::Cell);
+    const bool cellCursor = cell.focused && (m_grid->isEditable() || m_grid->selection() == DataGrid::Selection::Cell)
+                            && (!m_grid->showsCellCursor || m_grid->showsCellCursor(row));
     if (cell.selected && !cellCursor) {
         const QPalette::ColorGroup g = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
         cell.background = opt.palette.color(g, QPalette::Highlight);

@@ -176,6 +176,10 @@ public:
     bool isEditable() const { return m_editable; }
     // Per cell, by its row; unset: every cell of an editable column edits.
     std::function<CellAccess(int row, const GridColumn &column)> cellAccess;
+    // Per row: whether its focused cell shows as the cell cursor (its own colours in a frame)
+    // and its cells their column buttons (unset: every row). A row that takes no entry, like a
+    // heading, shows neither: its focused cell reads as the rest of the row.
+    std::function<bool(int row)> showsCellCursor;
     bool canEdit(int row, const QString &column) const;
     // An editor open on the focused cell all the time.
     void setAlwaysShowEditor(bool always);

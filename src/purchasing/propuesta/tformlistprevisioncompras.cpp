@@ -20,6 +20,10 @@ constexpr std::pair<const char *, bool> Campos[] = {{"CodMat", false},
                                                     {"Dto2", true},
                                                     {"Total", true}};
 
+// The unit starts this far right in its column, clear of the quantity's right-aligned figures
+// and heading before it.
+constexpr double SeparacionUnidad = 14;
+
 } // namespace
 
 TFormListPrevisionCompras::TFormListPrevisionCompras() : m_filas(std::make_unique<db::MemDataset>())
@@ -33,11 +37,16 @@ TFormListPrevisionCompras::TFormListPrevisionCompras() : m_filas(std::make_uniqu
                                          {"Proveedor", "NombreProveedor", 150},
                                          {"Dto1", "Dto1", 36, "#,##0.00"},
                                          {"Precio", "Precio", 60, "#,##0.00##"},
-                                         {"Cantidad", "Cantidad", 60, "#,##0.00"},
-                                         {"Unidad", "Unidad", 28},
+                                         {"Cantidad", "Cantidad", 72, "#,##0.00"},
+                                         {"Unidad", "Unidad", 28 + SeparacionUnidad},
                                          {"Dto2", "Dto2", 36, "#,##0.00"},
                                          {"Total", "Total", 70, "#,##0.00"}},
                                         {"laCriterioSeleccion"});
+    for (const char *nombre : {"lbUnidad", "qrUnidad"}) {
+        report::Element *e = m_informe.findElement(QLatin1String(nombre));
+        e->left += SeparacionUnidad;
+        e->width -= SeparacionUnidad;
+    }
     listado_compras::Anadir_Suma(m_informe, "Total", "Total");
 }
 

@@ -169,6 +169,8 @@ void TFormPropuestaCompras::montarRejilla()
     grPrevision->cellAccess = [esCapitulo](int fila, const ui::GridColumn &c) {
         return esCapitulo(fila) || !c.editable ? ui::DataGrid::CellAccess::ReadOnly : ui::DataGrid::CellAccess::Edit;
     };
+    // A heading takes no entry: no cell frame, no supplier button.
+    grPrevision->showsCellCursor = [esCapitulo](int fila) { return !esCapitulo(fila); };
     grPrevision->onKeyPress = [this](QKeyEvent *e) {
         if (e->key() != Qt::Key_F1)
             return false;

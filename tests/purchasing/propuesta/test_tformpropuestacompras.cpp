@@ -1,10 +1,12 @@
 #include "purchasing/propuesta/tformcompraspropuestafichainfo.h"
+#include "purchasing/propuesta/tformlistprevisioncompras.h"
 #include "purchasing/propuesta/tformpropuestacompras.h"
 #include "purchasing/propuesta/tformpropuestacomprasbuscar.h"
 
 #include "core/informes/tfrm_preview.h"
 #include "platform/db/querydataset.h"
 #include "platform/report/document.h"
+#include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
 #include "projects/maestros/seleccion/tformseleccionmaestro.h"
 
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 using namespace kuvo;
@@ -171,6 +175,89 @@ TEST_F(PropuestaCompras, ARowIsRefusedUntilItsQuantityHasASupplierAndThenTotals)
     EXPECT_TRUE(w.grPrevision->post());
 }
 
+// What a cell of the forecast grid shows on the screen.
+QImage celda(ui::DataGrid &g, int fila, const char *columna)
+{
+    QTableView *v = g.view();
+    const QRect r = v->visualRect(v->model()->index(fila, g.columnIndex(QLatin1String(columna))));
+    const QImage todo = v->viewport()->grab().toImage();
+    const qreal dpr = todo.devicePixelRatio();
+    return todo.copy(QRect(r.topLeft() * dpr, r.size() * dpr));
+}
+
+TEST_F(PropuestaCompras, AFocusedHeadingShowsNeitherTheCellFrameNorTheSupplierButton)
+{
+    TFormPropuestaCompras w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Mostrar_Prevision(criterios(1, true));
+    ui::DataGrid &g = *w.grPrevision;
+    std::vector<int> titulos, materiales;
+    for (int fila = 0; fila < g.rowCount(); ++fila)
+        (g.value(fila, QStringLiteral("IdTipoLinea")).toInt() == 0 ? titulos : materiales).push_back(fila);
+    ASSERT_GE(titulos.size(), 2U);
+    ASSERT_GE(materiales.size(), 2U);
+    struct Caso {
+        int fila;
+        bool seVe;
+    };
+    // Both cells are empty on either kind of row: only a frame or a button draws in them.
+    for (const Caso &k : {Caso{titulos[0], false}, Caso{titulos[1], false}, Caso{materiales[0], true}}) {
+        for (const char *columna : {"NombreProveedor", "Cantidad"}) {
+            SCOPED_TRACE(std::string(columna) + (k.seVe ? " material" : " heading"));
+            ASSERT_TRUE(w.taPrevision->locate(QStringLiteral("IdLinea"), {g.value(k.fila, "IdLinea")}));
+            g.focusColumn(QLatin1String(columna));
+            if (g.isEditing())
+                g.cancelEdit();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(g.focusedRow(), k.fila);
+            const QImage imagen = celda(g, k.fila, columna);
+            bool liso = true;
+            for (int y = 0; y < imagen.height() && liso; ++y)
+                for (int x = 0; x < imagen.width() && liso; ++x)
+                    liso = imagen.pixel(x, y) == imagen.pixel(0, imagen.height() / 2);
+            EXPECT_EQ(liso, !k.seVe);
+        }
+    }
+}
+
+TEST_F(PropuestaCompras, TabbingIntoTheSupplierColumnWhileEditingOpensThePicker)
+{
+    TFormPropuestaCompras w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    w.Mostrar_Prevision(criterios(1));
+    en(w, "CEM");
+    ui::DataGrid &g = *w.grPrevision;
+    db::MemDataset &t = *w.taPrevision;
+    DialogScript guion;
+    // Passing through the column without an edit opens nothing.
+    g.focusColumn(QStringLiteral("Dto2"));
+    g.cancelEdit();
+    QTest::keyClick(g.view(), Qt::Key_Tab);
+    EXPECT_EQ(g.focusedColumn(), QStringLiteral("NombreProveedor"));
+    EXPECT_FALSE(t.isEditing());
+
+    g.focusColumn(QStringLiteral("Cantidad"));
+    ASSERT_TRUE(g.isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(g.focusedColumn(), QStringLiteral("Dto2"));
+    proveedor(guion);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    guion.verifyDone();
+    EXPECT_EQ(g.focusedColumn(), QStringLiteral("NombreProveedor"));
+    EXPECT_TRUE(t.isEditing()) << "the row stays in edit";
+    EXPECT_EQ(t.field("Proveedor").asInt(), 1);
+    EXPECT_EQ(t.field("NombreProveedor").asString(), QStringLiteral("Cementos Aragón"));
+    EXPECT_TRUE(g.post());
+    EXPECT_DOUBLE_EQ(t.field("Cantidad").asDouble(), 6);
+    w.close();
+}
+
 TEST_F(PropuestaCompras, OnlyTheShownDetailPageIsReadAndADoubleClickTakesItsSupplierAndPrice)
 {
     insertarReferencia(db(), 1, QStringLiteral("CEM"), 11, QStringLiteral("FE-9"), QStringLiteral("Cemento gris"), 92.5,
@@ -275,6 +362,43 @@ TEST_F(PropuestaCompras, ThePrintoutTakesTheRowsWithASupplierAndAQuantity)
     EXPECT_TRUE(texto.contains(QStringLiteral("CEM|Cemento CEM II|Ferralla Ebro|0,00|95,00|8,00|t|0,00|760,00")))
         << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Arena"))) << "a row of quantity 0 is not printed";
+}
+
+TEST_F(PropuestaCompras, ThePrintedQuantityAndUnitReadApartInEveryLanguage)
+{
+    TFormPropuestaCompras w;
+    w.Mostrar_Prevision(criterios(1));
+    asignarEn(*w.taPrevision, "CEM", 11, "Ferralla Ebro", 1234.5, 95);
+    // About 3 mm of paper between the texts of two columns side by side.
+    constexpr double apartados = 11;
+    enCadaIdioma([&] {
+        TFormListPrevisionCompras listado;
+        listado.Preparar(*w.taPrevision, w.windowTitle());
+        const report::Report &r = listado.informe();
+        const auto elemento = [&r](const char *nombre) {
+            const report::Element *e = r.findElement(QLatin1String(nombre));
+            EXPECT_NE(e, nullptr) << nombre;
+            return e;
+        };
+        const report::Element *precio = elemento("lbPrecio"), *cantidad = elemento("lbCantidad"),
+                              *unidad = elemento("lbUnidad");
+        ASSERT_TRUE(precio && cantidad && unidad);
+        const double anchoCantidad = report::textWidth(cantidad->text, cantidad->font);
+        EXPECT_LE(anchoCantidad, cantidad->width) << cantidad->text.toStdString();
+        EXPECT_LE(report::textWidth(unidad->text, unidad->font), unidad->width) << unidad->text.toStdString();
+        // The quantity's heading and figures end at its right edge, the unit's start at its left.
+        EXPECT_GE(unidad->left - (cantidad->left + cantidad->width), apartados);
+        EXPECT_GE(cantidad->left + cantidad->width - anchoCantidad - (precio->left + precio->width), apartados)
+            << cantidad->text.toStdString();
+        for (const char *valor : {"qrCantidad", "qrUnidad"}) {
+            const report::Element *e = elemento(valor), *t = elemento(valor[2] == 'C' ? "lbCantidad" : "lbUnidad");
+            ASSERT_TRUE(e && t);
+            EXPECT_DOUBLE_EQ(e->left, t->left) << valor;
+            EXPECT_DOUBLE_EQ(e->width, t->width) << valor;
+        }
+        EXPECT_LE(report::textWidth(QStringLiteral("1.234,50"), elemento("qrCantidad")->font),
+                  elemento("qrCantidad")->width);
+    });
 }
 
 TEST_F(PropuestaCompras, GeneratingWritesTheOrdersEmptiesTheForecastAndOpensTheOrderList)
