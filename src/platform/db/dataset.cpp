@@ -969,6 +969,28 @@ bool Dataset::post()
 {
     if (!isEditing())
         return true;
+    // The rules before a post set many fields of the row: its views are told once, by the post,
+    // or, when it stops short, as the hold ends.
+    struct Hold {
+        Dataset &d;
+        bool held = true;
+        explicit Hold(Dataset &ds) : d(ds) { ++d.m_rowNoticesHeld; }
+        void end(bool tell)
+        {
+            if (!std::exchange(held, false))
+                return;
+            if (--d.m_rowNoticesHeld == 0 && std::exchange(d.m_rowNoticePending, false) && tell)
+                d.notifyRowChanged(d.m_pos);
+        }
+        ~Hold()
+        {
+            try {
+                end(true);
+            } catch (...) {
+                // a view's failure while unwinding does not hide the one that stopped the post
+            }
+        }
+    } hold(*this);
     if (!allowed(beforePost, *this))
         return false;
     const bool inserting = m_state == State::Insert;
@@ -977,6 +999,7 @@ bool Dataset::post()
         writeInsert(m_buf.data(), m_changed);
     else if (std::any_of(m_changed.begin(), m_changed.begin() + m_dataCount, [](char c) { return c != 0; }))
         writeUpdate(row, m_buf.data(), m_changed);
+    hold.end(false); // told below
     std::move(m_buf.begin(), m_buf.end(), row);
     if (m_hasComputed && !m_calcOnChange)
         computeCalculated(row); // the row as it now reads
@@ -1381,6 +1404,10 @@ void Dataset::notifyRowChanged(int row)
 {
     if (row < 0)
         return;
+    if (m_rowNoticesHeld > 0 && row == m_pos) {
+        m_rowNoticePending = true;
+        return;
+    }
     KUVO_TELL(rowChanged(*this, row));
 }
 

@@ -452,6 +452,8 @@ private:
     std::vector<DatasetObserver *> m_observers;
     int m_disabled = 0;
     bool m_resetPending = false;
+    int m_rowNoticesHeld = 0;      // inside post: the current row's notices wait
+    bool m_rowNoticePending = false;
 
     QPointer<Dataset> m_master;
     QStringList m_masterFields;

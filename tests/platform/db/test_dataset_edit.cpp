@@ -549,3 +549,59 @@ TEST(MemDataset, OpensWithTheRowsOfItsSourceOnceAndThenEmpty)
 }
 
 } // namespace
+
+// The fields the rules before a post set reach the views once, with the row as it ends: written,
+// refused by the rules, or left in edit by their failure or the write's.
+TEST(DatasetEvents, RulesBeforePostTellTheViewsOfTheRowOnce)
+{
+    struct Watcher : DatasetObserver {
+        std::vector<QString> shown; // RESUMEN as each notice found it
+        void rowChanged(Dataset &d, int) override { shown.push_back(d.field("RESUMEN").asString()); }
+    };
+    auto a = partidaDatabase(3);
+    auto b = test::connect(a->settings());
+    TableDataset t(*a, QStringLiteral("DSX_PARTIDA"));
+    ASSERT_TRUE(t.open());
+    Watcher w;
+    t.addObserver(&w);
+    struct Case {
+        const char *name;
+        std::function<void()> after; // what the rules do once they have set the fields
+        bool posted;
+    };
+    const Case cases[] = {
+        {"written", [] {}, true},
+        {"refused", [] { throw Abort(); }, false},
+        {"failed", [] { throw std::runtime_error("no"); }, false},
+        {"write fails", [&] { t.field("CODIGO").setValue(codigo(1)); }, false}, // the key of another row
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(t.locate("CODIGO", {codigo(2)}));
+        ASSERT_TRUE(t.edit());
+        w.shown.clear();
+        t.beforePost = [&](Dataset &d) {
+            d.field("RESUMEN").setValue(QStringLiteral("uno"));
+            d.field("CANTIDAD").setValue(7);
+            d.field("RESUMEN").setValue(QString::fromLatin1(k.name));
+            k.after();
+        };
+        bool posted = false;
+        try {
+            posted = t.post();
+        } catch (const std::exception &) {
+        }
+        t.beforePost = nullptr;
+        EXPECT_EQ(posted, k.posted);
+        EXPECT_EQ(w.shown, std::vector<QString>{QString::fromLatin1(k.name)});
+        EXPECT_EQ(stored(*b, "RESUMEN", codigo(2)).toString() == QLatin1String(k.name), k.posted);
+        t.cancel();
+        // Outside a post each field set is told again.
+        ASSERT_TRUE(t.edit());
+        w.shown.clear();
+        t.field("CANTIDAD").setValue(8);
+        t.field("CANTIDAD").setValue(9);
+        EXPECT_EQ(w.shown.size(), 2u);
+        t.cancel();
+    }
+}
