@@ -33,24 +33,9 @@ inline constexpr int kTipoCuentaAbonos = 9;
 using core::CuentaContrapartida;
 
 // One row of BD_FACCLIEN. Amounts are positive also for a credit note.
-struct FacturaCliente {
-    int idFactura = 0;
-    QString refFactura;
-    QDate fechaFactura;
-    int proyecto = 0;
+struct FacturaCliente : core::DatosFactura {
     int cliente = 0;
     QString cuentaCliente;
-    QString cuentaContrapartida;
-    QString descContrapartida;
-    QString concepto;
-    Money baseImponible, iva, totalIva, irpf, totalIrpf, totalFactura;
-    QString formaPago, docPago;
-    Money pagoInicial;
-    QString cuentaPagoInicial;
-    Money cantidadPendiente;
-    int numVencimientos = 0;
-    int idAsientoFactura = 0;
-    bool flagAbono = false;
 };
 
 // Registers a certification as a customer invoice or credit note: the row, its journal entry of

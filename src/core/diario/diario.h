@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -31,6 +32,30 @@ struct AsientoDiario {
     QString refFactura;
     QList<ApunteDiario> apuntes;
 };
+
+// What a customer and a supplier invoice row hold beside their party and its account. Amounts are
+// positive also for a credit note.
+struct DatosFactura {
+    int idFactura = 0;
+    QString refFactura;
+    QDate fechaFactura;
+    int proyecto = 0;
+    QString cuentaContrapartida;
+    QString descContrapartida;
+    QString concepto;
+    Money baseImponible, iva, totalIva, irpf, totalIrpf, totalFactura;
+    QString formaPago, docPago;
+    Money pagoInicial;
+    QString cuentaPagoInicial;
+    Money cantidadPendiente;
+    int numVencimientos = 0;
+    int idAsientoFactura = 0;
+    bool flagAbono = false;
+};
+
+// Fills f from an invoice row read in the tables' column order: IdFactura, RefFactura, FechaFactura,
+// Proyecto, the party, its account, CuentaContrapartida … FlagAbono (23 values).
+void Leer_Datos_Factura(const QVariantList &v, DatosFactura &f);
 
 // One row of an invoice's due-date schedule.
 struct FilaVencimiento {

@@ -277,30 +277,9 @@ std::optional<FacturaProveedor> RegistroFacturaProv::Leer(db::Connection &c, int
         return std::nullopt;
     using namespace db::values;
     FacturaProveedor f;
-    const auto texto = [&](int i) { return toString(v[i]).trimmed(); };
-    f.idFactura = toInt(v[0]);
-    f.refFactura = texto(1);
-    f.fechaFactura = toDate(v[2]);
-    f.proyecto = toInt(v[3]);
+    core::Leer_Datos_Factura(v, f);
     f.proveedor = toInt(v[4]);
-    f.cuentaProveedor = texto(5);
-    f.cuentaContrapartida = texto(6);
-    f.descContrapartida = texto(7);
-    f.concepto = texto(8);
-    f.baseImponible = toMoney(v[9]);
-    f.iva = toMoney(v[10]);
-    f.totalIva = toMoney(v[11]);
-    f.irpf = toMoney(v[12]);
-    f.totalIrpf = toMoney(v[13]);
-    f.totalFactura = toMoney(v[14]);
-    f.formaPago = texto(15);
-    f.docPago = texto(16);
-    f.pagoInicial = toMoney(v[17]);
-    f.cuentaPagoInicial = texto(18);
-    f.cantidadPendiente = toMoney(v[19]);
-    f.numVencimientos = toInt(v[20]);
-    f.idAsientoFactura = toInt(v[21]);
-    f.flagAbono = toBool(v[22]);
+    f.cuentaProveedor = toString(v[5]).trimmed();
     return f;
 }
 

@@ -34,24 +34,9 @@ inline constexpr int kTipoCuentaGastos = 6;
 inline constexpr int kTipoCuentaDevoluciones = 8;
 
 // One row of BD_FACPROVE. Amounts are positive also for a credit note.
-struct FacturaProveedor {
-    int idFactura = 0;
-    QString refFactura;
-    QDate fechaFactura;
-    int proyecto = 0;
+struct FacturaProveedor : core::DatosFactura {
     int proveedor = 0;
     QString cuentaProveedor;
-    QString cuentaContrapartida;
-    QString descContrapartida;
-    QString concepto;
-    Money baseImponible, iva, totalIva, irpf, totalIrpf, totalFactura;
-    QString formaPago, docPago;
-    Money pagoInicial;
-    QString cuentaPagoInicial;
-    Money cantidadPendiente;
-    int numVencimientos = 0;
-    int idAsientoFactura = 0;
-    bool flagAbono = false;
 };
 
 // What a tax base and the two percentages give.
